@@ -1,0 +1,7 @@
+#pragma once
+
+namespace quillaro {
+// Maps the design's Windows faces 宋体 and 隶书 to the closest faces that the
+// install step brings from Debian's font packages.
+void InstallFontSubstitutes();
+}  // namespace quillaro

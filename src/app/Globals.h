@@ -1,0 +1,23 @@
+#pragma once
+// The draw engine's working state, shared by the event handlers of the one
+// user-interface thread. Lives from start-up to program end.
+#include <QByteArray>
+#include <array>
+#include <cstdint>
+
+namespace quillaro {
+
+struct Globals {
+    QByteArray SavedPicture;            // picture taken out of the highlighted slot
+    float WheelScale = 1.0f;            // 1.1 while an enlargement step runs
+    std::array<int32_t, 8> SlotCounts{};  // units of each prize, slot 1 at index 0
+    int RollingFlag = 0;                // 1 while the wheel rolls
+    int32_t StepBudget = 0;             // steps left before the highlight lands
+    int32_t HighlightSlot = 0;          // 1..8, 0 = none
+    int32_t RandomState = 0;            // the draw's own generator
+
+    // Run once at program end.
+    void ReleaseGlobals() { SavedPicture = QByteArray(); }
+};
+
+}  // namespace quillaro

@@ -1,0 +1,38 @@
+// Quillaro: a prize wheel for shop promotions and prize ceremonies.
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "app/AppContext.h"
+#include "app/Fonts.h"
+#include "app/MainWindow.h"
+#include "ui/QtHost.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);  // the command line is ignored
+    quillaro::InstallFontSubstitutes();
+
+    quillaro::QtHost host;
+    quillaro::AppContext context(host, quillaro::ProgramFiles(quillaro::ProgramFiles::executableDir()));
+
+    std::unique_ptr<quillaro::MainWindow> window;
+    try {
+        if (!QGuiApplication::primaryScreen())
+            throw std::runtime_error("no screen to show the main window on");
+        window = std::make_unique<quillaro::MainWindow>(context);
+        window->show();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "quillaro: cannot create the main window: %s\n", error.what());
+        QMessageBox::critical(nullptr, QStringLiteral("Quillaro"),
+                              QStringLiteral("无法创建主窗口：%1").arg(QString::fromLocal8Bit(error.what())));
+        return 1;
+    }
+
+    const int code = app.exec();
+    window.reset();
+    context.globals.ReleaseGlobals();
+    return code;
+}

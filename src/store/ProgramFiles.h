@@ -1,0 +1,28 @@
+#pragma once
+// Where the program keeps its files: all of them live in the program
+// directory (the folder of the running executable), under fixed names.
+#include <QString>
+
+namespace quillaro {
+
+class ProgramFiles {
+public:
+    // dir: the program directory, without a trailing separator.
+    explicit ProgramFiles(QString dir);
+    // The folder of the running executable (from /proc/self/exe).
+    static QString executableDir();
+
+    const QString& dir() const { return dir_; }
+    QString settingsFile() const;         // config.a
+    QString resultsFile() const;          // jieguo.a
+    QString prizeFolder() const;          // 奖品图片
+    QString prizePicture(int slot) const;  // 奖品图片/N.jpg, slot 1..8
+    QString backgroundPicture() const;    // 底图.jpg
+    QString musicFolder() const;          // wav
+    QString musicFile() const;            // wav/bjyy.mp3
+
+private:
+    QString dir_;
+};
+
+}  // namespace quillaro

@@ -1,0 +1,73 @@
+#pragma once
+// Everything the program asks of the operator or the machine goes through
+// this one interface: dialogs, sound, screen size, clock and the host's
+// random numbers. QtHost implements it for real; ScriptedHost answers from
+// a script in tests.
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+#include <cstdint>
+
+namespace quillaro {
+
+// Message box styles and answers.
+enum MessageStyle : int {
+    kOkOnly = 0,
+    kOkCancel = 1,
+    kInformation = 0x40,
+};
+enum MessageAnswer : int { kAnswerOk = 0, kAnswerCancel = 1 };
+
+inline const QString kDefaultCaption = QStringLiteral("信息：");
+
+struct InputAnswer {
+    bool confirmed = false;
+    QString text;
+};
+
+struct FileAnswer {
+    bool confirmed = false;
+    QString path;
+};
+
+struct FontAnswer {
+    bool confirmed = false;
+    QString face;
+    int pointSize = 9;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    uint32_t colour = 0;  // 0x00BBGGRR
+};
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Returns kAnswerOk or kAnswerCancel. An empty caption shows "信息：".
+    virtual int messageBox(const QString& text, int style = kOkOnly, const QString& caption = QString()) = 0;
+    // The initial text starts fully selected; masked hides what is typed.
+    virtual InputAnswer inputBox(const QString& prompt, const QString& title, const QString& initial,
+                                 bool masked) = 0;
+    // filter is "description|pattern", e.g. "图形文件(*.jpg)|*.jpg".
+    virtual FileAnswer openFile(const QString& filter) = 0;
+    // Face, size, four flags and colour in one confirmation.
+    virtual FontAnswer chooseFont() = 0;
+
+    virtual QSize screenSize() = 0;
+    // Milliseconds since the machine started, as a wrapping 32-bit count.
+    virtual uint32_t uptimeMs() = 0;
+
+    // A WAV file's bytes, played once.
+    virtual void playWave(const QByteArray& wav) = 0;
+    // A music file, repeated endlessly until stopSound().
+    virtual void playMusicLoop(const QString& path) = 0;
+    virtual void stopSound() = 0;
+
+    // The host's random numbers.
+    virtual void seedRandomFromTick() = 0;
+    virtual int randomInRange(int min, int max) = 0;
+};
+
+}  // namespace quillaro

@@ -1,0 +1,47 @@
+#pragma once
+// The real host: Qt dialogs, the primary screen, the monotonic clock and
+// Qt Multimedia.
+#include <QObject>
+#include <QPointer>
+
+#include "ui/Host.h"
+#include "ui/HostRandom.h"
+
+class QAudioOutput;
+class QAudioSink;
+class QBuffer;
+class QMediaPlayer;
+
+namespace quillaro {
+
+class QtHost : public QObject, public Host {
+    Q_OBJECT
+public:
+    explicit QtHost(QObject* parent = nullptr);
+    ~QtHost() override;
+
+    int messageBox(const QString& text, int style, const QString& caption) override;
+    InputAnswer inputBox(const QString& prompt, const QString& title, const QString& initial, bool masked) override;
+    FileAnswer openFile(const QString& filter) override;
+    FontAnswer chooseFont() override;
+    QSize screenSize() override;
+    uint32_t uptimeMs() override;
+    void playWave(const QByteArray& wav) override;
+    void playMusicLoop(const QString& path) override;
+    void stopSound() override;
+    void seedRandomFromTick() override;
+    int randomInRange(int min, int max) override;
+
+    // "描述|*.jpg" becomes the Qt filter "描述 (*.jpg)".
+    static QString toQtFilter(const QString& filter);
+
+private:
+    HostRandom random_;
+    QMediaPlayer* music_ = nullptr;
+    QAudioOutput* musicOutput_ = nullptr;
+    bool musicFailed_ = false;
+    QPointer<QAudioSink> waveSink_;
+    QBuffer* waveBuffer_ = nullptr;
+};
+
+}  // namespace quillaro

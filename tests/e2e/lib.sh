@@ -1,0 +1,145 @@
+# Shared helpers for the end-to-end tests: the real executable, copied into
+# a fresh program directory, under Xvfb (1920 x 1080, no window manager),
+# driven with xdotool.
+set -euo pipefail
+
+E2E_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+QUILLARO_BIN="$(readlink -f "$1")"
+WORK="$(mktemp -d /tmp/quillaro-e2e.XXXXXX)"
+PROG="$WORK/prog"          # the program directory
+mkdir -p "$PROG"
+cp "$QUILLARO_BIN" "$PROG/quillaro"
+APP_PID=""
+XVFB_PID=""
+MAIN_TITLE="Quillaro软件V2.0"
+
+log() { echo "[e2e] $*" >&2; }
+
+fail() {
+    log "FAIL: $*"
+    [[ -n "${DISPLAY:-}" ]] && import -window root "$WORK/failure.png" 2>/dev/null || true
+    log "artifacts kept in $WORK"
+    [[ -f "$WORK/app.log" ]] && tail -20 "$WORK/app.log" >&2
+    E2E_KEEP=1
+    exit 1
+}
+
+cleanup() {
+    [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null || true
+    [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
+    if [[ -z "${E2E_KEEP:-}" ]]; then rm -rf "$WORK"; fi
+}
+trap cleanup EXIT
+
+start_xvfb() {
+    local n
+    for n in $(seq 90 160); do
+        [[ -e "/tmp/.X$n-lock" || -e "/tmp/.X11-unix/X$n" ]] && continue
+        Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+        XVFB_PID=$!
+        export DISPLAY=":$n"
+        for _ in $(seq 1 50); do
+            xdpyinfo >/dev/null 2>&1 && return 0
+            kill -0 "$XVFB_PID" 2>/dev/null || break
+            sleep 0.1
+        done
+    done
+    fail "cannot start Xvfb"
+}
+
+# Starts the program from an unrelated working directory, so that it must
+# find its files through its own location.
+start_app() {
+    (cd / && exec env -u QT_QPA_PLATFORM "$PROG/quillaro" >>"$WORK/app.log" 2>&1) &
+    APP_PID=$!
+    wait_for_window "$MAIN_TITLE" 20 >/dev/null || fail "main window did not appear"
+}
+
+# Prints the id of the first visible window whose title is exactly $1.
+wait_for_window() {
+    local title="$1" timeout="${2:-10}" id
+    local tries=$((timeout * 10))
+    for _ in $(seq 1 "$tries"); do
+        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -1 || true)
+        if [[ -n "$id" ]]; then echo "$id"; return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
+wait_gone() {
+    local title="$1" timeout="${2:-10}"
+    for _ in $(seq 1 $((timeout * 10))); do
+        xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits for the program to end and prints its exit code.
+wait_exit() {
+    local timeout="${1:-10}"
+    for _ in $(seq 1 $((timeout * 10))); do
+        if ! kill -0 "$APP_PID" 2>/dev/null; then
+            local code=0
+            wait "$APP_PID" || code=$?
+            APP_PID=""
+            echo "$code"
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "running"
+}
+
+is_running() { [[ -n "$APP_PID" ]] && kill -0 "$APP_PID" 2>/dev/null; }
+
+# A window manager's close request.
+close_window() { python3 "$E2E_DIR/wm_close.py" "$1"; }
+
+# Focus follows the pointer without a window manager: put the pointer on a
+# window before typing into it.
+key_in_window() {
+    local id="$1"; shift
+    local geometry x y
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + 5)) sleep 0.2
+    xdotool windowfocus --sync "$id" 2>/dev/null || true
+    xdotool key --clearmodifiers "$@"
+}
+
+screenshot() { import -window root "$WORK/$1.png"; echo "$WORK/$1.png"; }
+
+# Colour of one screen pixel as "r,g,b" (0..255).
+pixel() {
+    local shot="$1" x="$2" y="$3"
+    convert "$shot" -format "%[fx:int(255*u.p{$x,$y}.r)],%[fx:int(255*u.p{$x,$y}.g)],%[fx:int(255*u.p{$x,$y}.b)]" info:
+}
+
+# Reads a key of an INI file in the program directory (GBK on disk).
+ini_value() {
+    local file="$1" section="$2" key="$3"
+    python3 - "$PROG/$file" "$section" "$key" <<'PY'
+import sys
+path, section, key = sys.argv[1:]
+try:
+    text = open(path, "rb").read().decode("gb18030")
+except FileNotFoundError:
+    sys.exit(0)
+current = None
+for line in text.splitlines():
+    s = line.strip()
+    if s.startswith("["):
+        current = s[1:s.find("]") if "]" in s else None].strip().lower()
+    elif "=" in s and current == section.lower():
+        k, v = s.split("=", 1)
+        if k.strip().lower() == key.lower():
+            print(v.strip()); break
+PY
+}
+
+# Writes a file into the program directory, text encoded as GBK with CR LF.
+write_gbk() {
+    local file="$1"
+    python3 -c 'import sys; open(sys.argv[1],"wb").write(sys.stdin.read().replace("\n","\r\n").encode("gb18030"))' "$PROG/$file"
+}

@@ -1,0 +1,23 @@
+// Widget tests run under the offscreen platform on a 1920 x 1080 screen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/Fonts.h"
+
+int main(int argc, char** argv) {
+    QTemporaryDir configDir;
+    const QString screenConfig = configDir.path() + "/screen.json";
+    QFile f(screenConfig);
+    f.open(QIODevice::WriteOnly);
+    f.write(R"({"screens":[{"name":"s","x":0,"y":0,"width":1920,"height":1080,"logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
+    f.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screenConfig).toLocal8Bit());
+    QApplication app(argc, argv);
+    quillaro::InstallFontSubstitutes();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

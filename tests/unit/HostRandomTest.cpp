@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "ui/HostRandom.h"
+#include "ui/ScriptedHost.h"
+
+using namespace quillaro;
+
+TEST(HostRandom, RangeIncludesBothBoundsAndNothingElse) {
+    HostRandom random;
+    random.seedFromTick(12345);
+    bool seen[3] = {};
+    for (int i = 0; i < 1000; ++i) {
+        const int v = random.inRange(4, 6);
+        ASSERT_GE(v, 4);
+        ASSERT_LE(v, 6);
+        seen[v - 4] = true;
+    }
+    EXPECT_TRUE(seen[0] && seen[1] && seen[2]);
+}
+
+TEST(HostRandom, RawValuesStayIn15Bits) {
+    HostRandom random;
+    random.seed(0);
+    // The first value of the classic generator from seed 0: (2531011 >> 16) & 0x7fff.
+    EXPECT_EQ(random.next(), 38);
+    for (int i = 0; i < 10000; ++i) {
+        const int r = random.next();
+        ASSERT_GE(r, 0);
+        ASSERT_LE(r, 32767);
+    }
+}
+
+TEST(HostRandom, ReseedingAtTheSameTickStillGivesNewNumbers) {
+    // The counter grows at every seeding, so two showings started within the
+    // same millisecond do not repeat each other.
+    HostRandom a;
+    a.seedFromTick(1000);
+    const int first = a.next();
+    a.seedFromTick(1000);
+    const int second = a.next();
+    HostRandom b;
+    b.seed(1000 + ((1000 & 255) + 100));
+    EXPECT_EQ(second, b.next());
+    EXPECT_NE(first, second);
+}
+
+TEST(ScriptedHost, AnswersFromQueuesAndRecords) {
+    ScriptedHost host;
+    host.messageAnswers = {kAnswerCancel};
+    EXPECT_EQ(host.messageBox(QStringLiteral("a"), kOkCancel, QString()), kAnswerCancel);
+    EXPECT_EQ(host.messageBox(QStringLiteral("b"), kOkOnly, QStringLiteral("c")), kAnswerOk);
+    ASSERT_EQ(host.messages.size(), 2);
+    EXPECT_EQ(host.messages[0].caption, QStringLiteral("信息："));
+    EXPECT_EQ(host.messages[1].caption, QStringLiteral("c"));
+    EXPECT_FALSE(host.inputBox(QStringLiteral("p"), QStringLiteral("t"), QStringLiteral("i"), true).confirmed);
+    EXPECT_TRUE(host.inputs[0].masked);
+    EXPECT_FALSE(host.openFile(QStringLiteral("x|*.jpg")).confirmed);
+    EXPECT_FALSE(host.chooseFont().confirmed);
+}

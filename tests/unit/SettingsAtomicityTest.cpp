@@ -1,0 +1,82 @@
+// A settings file being replaced is never seen torn: a reader running
+// alongside many writes, and a writer killed at random moments, always find
+// a complete file with every key in it.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <atomic>
+#include <csignal>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "store/SettingsStore.h"
+#include "support/TempProgramDir.h"
+
+using namespace quillaro;
+using quillaro::test::TempProgramDir;
+
+namespace {
+constexpr int kKeys = 10;
+
+QString keyName(int k) { return QStringLiteral("k%1").arg(k); }
+
+// Whether the file exists and holds all keys.
+bool isComplete(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray content = f.readAll();
+    for (int k = 0; k < kKeys; ++k)
+        if (!ini::FindValue(content, "zbt", keyName(k)))
+            return false;
+    return true;
+}
+
+void seedKeys(const QString& file) {
+    for (int k = 0; k < kKeys; ++k)
+        WriteSetting(file, "zbt", keyName(k), "0");
+}
+}  // namespace
+
+TEST(SettingsAtomicity, AReaderNeverSeesATornFile) {
+    TempProgramDir dir;
+    const QString file = dir.files().settingsFile();
+    seedKeys(file);
+    std::atomic<bool> done{false};
+    std::atomic<int> torn{0};
+    std::atomic<int> reads{0};
+    std::thread reader([&] {
+        while (!done) {
+            if (!isComplete(file))
+                ++torn;
+            ++reads;
+        }
+    });
+    // Values of changing length, so an in-place rewrite would shift every
+    // later key and a torn read would lose some of them.
+    for (int i = 1; i <= 400; ++i)
+        ASSERT_TRUE(WriteSetting(file, "zbt", keyName(i % kKeys), QString(i % 7 * 300, u'y')));
+    done = true;
+    reader.join();
+    EXPECT_EQ(torn.load(), 0);
+    EXPECT_GT(reads.load(), 0);
+}
+
+TEST(SettingsAtomicity, KillingAWriterLeavesACompleteFile) {
+    TempProgramDir dir;
+    const QString file = dir.files().settingsFile();
+    seedKeys(file);
+    for (int round = 0; round < 40; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int version = 1;; ++version)
+                WriteSetting(file, "zbt", keyName(version % kKeys), QString(version % 5 * 500, u'z'));
+        }
+        usleep(2000 + (round * 1371) % 20000);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        ASSERT_TRUE(isComplete(file)) << "round " << round;
+    }
+}

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Installs what is missing on Debian 12, builds, and then either starts the
+# program (run) or runs every test (test).
+#   bash tools/setup.sh run     install, build, start build/quillaro
+#   bash tools/setup.sh test    install, build, run all tests and the fuzzers
+# FUZZ_SECONDS (default 60) bounds each fuzzer's run.
+set -euo pipefail
+MODE="${1:-run}"
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$ROOT"
+
+RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-multimedia-dev gstreamer1.0-plugins-base
+              gstreamer1.0-plugins-good fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming)
+TEST_PACKAGES=(xvfb xauth xdotool imagemagick x11-utils sox libsox-fmt-mp3 pulseaudio
+               pulseaudio-utils libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev python3)
+
+packages=("${RUN_PACKAGES[@]}")
+[[ "$MODE" == "test" ]] && packages+=("${TEST_PACKAGES[@]}")
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    SUDO=""
+    [[ "$(id -u)" != "0" ]] && SUDO="sudo"
+    $SUDO apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+JOBS="$(nproc)"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$JOBS"
+
+case "$MODE" in
+run)
+    exec ./build/quillaro
+    ;;
+test)
+    export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+    (cd build && ctest --output-on-failure -j"$JOBS")
+    # The fuzzers need clang's libFuzzer: a separate build of the core only.
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -DQUILLARO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build-fuzz -j"$JOBS"
+    for fuzzer in build-fuzz/fuzz_*; do
+        [[ -x "$fuzzer" ]] || continue
+        echo "Fuzzing $(basename "$fuzzer") for ${FUZZ_SECONDS:-60} s"
+        corpus="$(mktemp -d)"
+        "$fuzzer" -max_total_time="${FUZZ_SECONDS:-60}" -max_len=4096 -print_final_stats=0 "$corpus" 2>&1 | tail -3
+        rm -rf "$corpus"
+    done
+    echo "All tests passed."
+    ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
