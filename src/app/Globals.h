@@ -5,11 +5,14 @@
 #include <array>
 #include <cstdint>
 
+#include "draw/PrizePool.h"
+
 namespace quillaro {
 
 struct Globals {
     QByteArray SavedPicture;            // picture taken out of the highlighted slot
     float WheelScale = 1.0f;            // 1.1 while an enlargement step runs
+    quillaro::PrizePool PrizePool;      // the box, rebuilt on every press
     std::array<int32_t, 8> SlotCounts{};  // units of each prize, slot 1 at index 0
     int RollingFlag = 0;                // 1 while the wheel rolls
     int32_t StepBudget = 0;             // steps left before the highlight lands
@@ -17,7 +20,10 @@ struct Globals {
     int32_t RandomState = 0;            // the draw's own generator
 
     // Run once at program end.
-    void ReleaseGlobals() { SavedPicture = QByteArray(); }
+    void ReleaseGlobals() {
+        SavedPicture = QByteArray();
+        PrizePool = {};
+    }
 };
 
 }  // namespace quillaro
