@@ -1,16 +1,16 @@
 #pragma once
 // The draw engine's working state, shared by the event handlers of the one
 // user-interface thread. Lives from start-up to program end.
-#include <QByteArray>
 #include <array>
 #include <cstdint>
 
 #include "draw/PrizePool.h"
+#include "ui/Picture.h"
 
 namespace quillaro {
 
 struct Globals {
-    QByteArray SavedPicture;            // picture taken out of the highlighted slot
+    Picture SavedPicture;               // picture taken out of the highlighted slot
     float WheelScale = 1.0f;            // 1.1 while an enlargement step runs
     quillaro::PrizePool PrizePool;      // the box, rebuilt on every press
     std::array<int32_t, 8> SlotCounts{};  // units of each prize, slot 1 at index 0
@@ -21,7 +21,7 @@ struct Globals {
 
     // Run once at program end.
     void ReleaseGlobals() {
-        SavedPicture = QByteArray();
+        SavedPicture = Picture();
         PrizePool = {};
     }
 };

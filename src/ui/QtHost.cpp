@@ -76,7 +76,7 @@ QtHost::~QtHost() = default;
 int QtHost::messageBox(const QString& text, int style, const QString& caption) {
     QMessageBox box(dialogParent());
     box.setWindowTitle(caption.isEmpty() ? kDefaultCaption : caption);
-    box.setText(text);
+    box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     box.setIcon((style & kInformation) ? QMessageBox::Information : QMessageBox::NoIcon);
     if ((style & 0x0f) == kOkCancel) {
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);

@@ -1,0 +1,38 @@
+#pragma once
+// Composing the main window from the settings at start-up, and the geometry
+// operations that the menu and the display settings panel reuse.
+#include "app/WheelLayout.h"
+
+class QWidget;
+
+namespace quillaro {
+
+class MainWindow;
+
+// Runs once, when the main window has been built from its design.
+void ComposeMainWindow(MainWindow& window);
+
+// The two interface size presets; each writes "界面大小" back.
+void ApplyFullScreen(MainWindow& window);
+void ApplyWindowed(MainWindow& window);
+
+// One enlargement step of the wheel (grows from its top-left corner).
+void EnlargeWheel(MainWindow& window);
+// Enlarges n times (none for n <= 0). Stops early at kMaxWheelSteps: larger
+// counts would only build a wheel many times the screen's size and stall the
+// program while it computes it.
+void EnlargeWheelTimes(MainWindow& window, int n);
+inline constexpr int kMaxWheelSteps = 30;
+
+// Gives the control a rounded-rectangle outline with corner ellipse size
+// corner: with 1000 a circle up to 1000 pixels, a rounded square beyond.
+void RoundWheel(QWidget* control, int corner);
+
+// The wheel's current geometry, and setting it (the frame keeps its corner).
+WheelLayout ReadWheelLayout(MainWindow& window);
+void ApplyWheelLayout(MainWindow& window, const WheelLayout& layout);
+
+// Shows built-in wheel picture 1..4 in 图片框_背景.
+void ShowWheelPicture(MainWindow& window, int style);
+
+}  // namespace quillaro

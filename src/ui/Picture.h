@@ -1,0 +1,34 @@
+#pragma once
+// A picture as the program holds it: the image file's bytes (empty = no
+// picture) together with their decoded image, so that moving a picture from
+// one box to another never decodes it again.
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace quillaro {
+
+struct Picture {
+    QByteArray bytes;  // the whole image file; empty = none
+    QImage image;      // decoded, possibly scaled down; null when undecodable
+
+    bool isEmpty() const { return bytes.isEmpty(); }
+    bool operator==(const Picture& other) const { return bytes == other.bytes; }
+
+    // Decodes bytes within an allocation limit; large photos are decoded
+    // scaled down to at most kMaxDecodedSide on their longer side.
+    static Picture fromBytes(const QByteArray& bytes);
+    // The whole file read into memory; a missing or unreadable file gives no
+    // picture. Decoded pictures are kept per path, file size and change time,
+    // so an unchanged file is never decoded twice.
+    static Picture fromFile(const QString& path);
+    // A built-in picture compiled into the program.
+    static Picture fromResource(const QString& path) { return fromFile(path); }
+
+    static constexpr int kMaxDecodedSide = 1600;
+    static constexpr int kAllocationLimitMB = 256;
+    // Larger files are not read at all (a picture, not a film).
+    static constexpr qint64 kMaxFileBytes = 64ll * 1024 * 1024;
+};
+
+}  // namespace quillaro
