@@ -44,10 +44,12 @@ QLineEdit* edit(QWidget* parent, const QString& name, const QString& text, QRect
 
 }  // namespace
 
-MainWindow::MainWindow(AppContext& context, QWidget* parent)
+MainWindow::MainWindow(AppContext& context, Compose compose, QWidget* parent)
     : QWidget(parent), context_(context), quit_([] { QCoreApplication::exit(0); }) {
     buildDesign();
     bindMenu();
+    if (compose == Compose::No)
+        return;
     ComposeMainWindow(*this);
     InstallFeatures(*this);
 }

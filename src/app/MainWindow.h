@@ -59,8 +59,10 @@ struct MainControls {
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    // Builds the window from its design and composes it from the settings.
-    explicit MainWindow(AppContext& context, QWidget* parent = nullptr);
+    enum class Compose { Yes, No };
+    // Builds the window from its design and composes it from the settings
+    // (Compose::No leaves the bare design, for checking the design itself).
+    explicit MainWindow(AppContext& context, Compose compose = Compose::Yes, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     AppContext& context() { return context_; }
