@@ -18,6 +18,7 @@ void DesignTimer::setInterval(int milliseconds) {
     if (milliseconds == interval_ && timer_.isActive())
         return;
     interval_ = milliseconds;
+    ++starts_;
     timer_.start(milliseconds);
 }
 

@@ -15,6 +15,9 @@ public:
     int interval() const { return interval_; }
     void setInterval(int milliseconds);
     bool isActive() const { return timer_.isActive(); }
+    // How often the count was started afresh (a phase that was kept does
+    // not count).
+    int starts() const { return starts_; }
 
 signals:
     void tick();
@@ -22,6 +25,7 @@ signals:
 private:
     QTimer timer_;
     int interval_ = 0;
+    int starts_ = 0;
 };
 
 }  // namespace quillaro

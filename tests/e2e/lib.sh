@@ -143,3 +143,19 @@ write_gbk() {
     local file="$1"
     python3 -c 'import sys; open(sys.argv[1],"wb").write(sys.stdin.read().replace("\n","\r\n").encode("gb18030"))' "$PROG/$file"
 }
+
+# Bounding box "W H X Y" of the pixels near a colour inside a region
+# (x, y, w, h) of a screenshot; empty when there are none.
+colour_box() {
+    local shot="$1" x="$2" y="$3" w="$4" h="$5" colour="$6"
+    convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage -fuzz 25% -fill black +opaque "$colour" \
+        -fill white -opaque "$colour" -trim -format "%w %h %X %Y" info: 2>/dev/null | tr -d '+'
+}
+
+# Opens the context menu with a right click at (x, y) and chooses the item
+# reached by the given navigation keys (the menu grabs the keyboard).
+menu_choose() {
+    local x="$1" y="$2"; shift 2
+    xdotool mousemove "$x" "$y" sleep 0.2 click 3 sleep 0.6
+    xdotool key --delay 120 "$@"
+}
