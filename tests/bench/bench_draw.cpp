@@ -1,0 +1,81 @@
+// Time of one press-and-land (RebuildPool, which reads config.a and jieguo.a,
+// then DrawWinner) with the start-up counts and with eight counts of two
+// billion, and the process's peak resident memory afterwards.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+
+#include "draw/DrawEngine.h"
+#include "support/TempProgramDir.h"
+#include "ui/ScriptedHost.h"
+
+using namespace quillaro;
+using quillaro::test::TempProgramDir;
+
+namespace {
+
+// A /proc/self/status field in kB ("VmHWM" = peak resident set).
+double statusKb(const char* field) {
+    std::ifstream status("/proc/self/status");
+    const std::string prefix = std::string(field) + ":";
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(prefix, 0) == 0)
+            return std::stod(line.substr(prefix.size()));
+    return 0;
+}
+
+void drawWithCounts(benchmark::State& state, const QString& count) {
+    TempProgramDir dir;
+    QString config = QStringLiteral("[zbt]\r\nlx=假\r\n");
+    const char16_t* keys[8] = {u"一", u"二", u"三", u"四", u"五", u"六", u"七", u"八"};
+    const int defaults[8] = {1, 2, 4, 8, 10, 15, 20, 50};
+    for (int i = 0; i < 8; ++i)
+        config += QString::fromUtf16(keys[i]) + u'=' + (count.isEmpty() ? QString::number(defaults[i]) : count) +
+                  QStringLiteral("\r\n");
+    dir.writeText("config.a", config);
+    dir.writeText("jieguo.a", QStringLiteral("[zjjg]\r\nj1=0\r\nj2=0\r\nj3=0\r\nj4=0\r\nj5=0\r\nj6=0\r\nj7=0\r\nj8=0\r\n"));
+
+    Globals globals;
+    ScriptedHost host;
+    DrawEngine engine(globals, dir.files(), host);
+    int64_t length = 0;
+    uint32_t tick = 0;
+    for (auto _ : state) {
+        host.uptime = tick += 977;
+        length = engine.RebuildPool();
+        benchmark::DoNotOptimize(engine.DrawWinner());
+    }
+    state.counters["pool_length"] = static_cast<double>(length);
+    state.counters["peak_rss_kB"] = statusKb("VmHWM");
+}
+
+void BM_Draw_DefaultCounts(benchmark::State& state) { drawWithCounts(state, QString()); }
+void BM_Draw_EightTimesTwoBillion(benchmark::State& state) {
+    drawWithCounts(state, QStringLiteral("2000000000"));
+}
+
+// The draw alone, without the file reads of the rebuild.
+void BM_DrawWinnerOnly_EightTimesTwoBillion(benchmark::State& state) {
+    Globals globals;
+    globals.SlotCounts.fill(2000000000);
+    TempProgramDir dir;
+    dir.writeText("config.a", QStringLiteral("[zbt]\r\nlx=真\r\n"));
+    ScriptedHost host;
+    DrawEngine engine(globals, dir.files(), host);
+    engine.RebuildPool();
+    uint32_t tick = 0;
+    for (auto _ : state) {
+        host.uptime = tick += 977;
+        benchmark::DoNotOptimize(engine.DrawWinner());
+    }
+    state.counters["peak_rss_kB"] = statusKb("VmHWM");
+}
+
+}  // namespace
+
+BENCHMARK(BM_Draw_DefaultCounts);
+BENCHMARK(BM_Draw_EightTimesTwoBillion);
+BENCHMARK(BM_DrawWinnerOnly_EightTimesTwoBillion);
+BENCHMARK_MAIN();
