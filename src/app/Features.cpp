@@ -1,13 +1,13 @@
 #include "app/Features.h"
 
 #include "app/MainWindow.h"
+#include "draw/screen/RollingDraw.h"
 
 namespace quillaro {
 
 void InstallFeatures(MainWindow& window) {
-    (void)window;
-
     // The draw on screen: rolling, landing, keyboard, sound and fireworks.
+    new RollingDraw(window);
 
     // Prize settings, results, password and the display settings panel.
 

@@ -1,0 +1,304 @@
+// The draw on screen, driven by the timers' ticks, presses and keys with
+// the scripted host answering.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/AppContext.h"
+#include "app/MainWindow.h"
+#include "draw/DrawMessages.h"
+#include "draw/screen/RollingDraw.h"
+#include "support/TempProgramDir.h"
+#include "ui/DesignTimer.h"
+#include "ui/ScriptedHost.h"
+#include "ui/Widgets.h"
+
+using namespace quillaro;
+
+namespace {
+
+// A started program whose prize pictures are eight distinct small JPEGs.
+struct Stage {
+    test::TempProgramDir dir;
+    ScriptedHost host;
+    std::unique_ptr<AppContext> context;
+    std::unique_ptr<MainWindow> window;
+    RollingDraw* draw = nullptr;
+    int fireworksShown = 0;
+    int fireworksClosed = 0;
+
+    explicit Stage(const QString& config) {
+        dir.writeText(QStringLiteral("config.a"), config);
+        QDir().mkpath(dir.path(QStringLiteral("奖品图片")));
+        for (int n = 1; n <= 8; ++n) {
+            QImage image(20, 10, QImage::Format_RGB32);
+            image.fill(QColor::fromHsv(n * 40, 200, 200));
+            image.save(dir.files().prizePicture(n), "JPG");
+        }
+        context = std::make_unique<AppContext>(host, dir.files());
+        window = std::make_unique<MainWindow>(*context);
+        draw = window->findChild<RollingDraw*>();
+        draw->setFireworks([this] { ++fireworksShown; }, [this] { ++fireworksClosed; });
+    }
+    MainControls& c() { return window->controls(); }
+    Globals& g() { return context->globals; }
+    void tick(int n = 1) {
+        for (int i = 0; i < n; ++i)
+            emit c().stepTimer->tick();
+    }
+    void pressStart() { emit c().startLabel->leftButtonDown({10, 10}, 0); }
+    void pressStop() { emit c().stopLabel->leftButtonDown({10, 10}, 0); }
+    void key(int k) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &press);
+    }
+    Picture filePicture(int n) { return Picture::fromFile(dir.files().prizePicture(n)); }
+    int raisedSlot() {
+        int found = 0;
+        for (int i = 0; i < 8; ++i)
+            if (c().slotBoxes[i]->border() == PictureBox::Border::Raised)
+                found = found ? -1 : i + 1;
+        return found;
+    }
+};
+
+// Two units of prize 2 only, drawn by quantity.
+const QString kOnlyPrizeTwo = QStringLiteral("[zbt]\r\n一=0\r\n二=2\r\n三=0\r\n四=0\r\n五=0\r\n六=0\r\n七=0\r\n八=0\r\n");
+
+}  // namespace
+
+TEST(Rolling, HighlightRunsRoundTheSlotsInOrder) {
+    Stage s(kOnlyPrizeTwo);
+    s.pressStart();
+    EXPECT_EQ(s.g().RollingFlag, 1);
+    EXPECT_EQ(s.c().startStopButton->text(), QStringLiteral("停止"));
+    EXPECT_TRUE(s.c().stopLabel->isVisible() || !s.c().stopLabel->isHidden());
+    EXPECT_TRUE(s.c().startLabel->isHidden());
+    EXPECT_EQ(s.c().stepTimer->interval(), 30);
+    EXPECT_TRUE(s.c().resultPicture->picture().isEmpty());
+    EXPECT_GE(s.g().StepBudget, 100000);
+    EXPECT_LE(s.g().StepBudget, 130000);
+
+    // First tick: slot 1 lit, slot 8 reloaded from its file.
+    s.c().slotBoxes[7]->setPicture(Picture());
+    s.tick();
+    EXPECT_EQ(s.g().HighlightSlot, 1);
+    EXPECT_EQ(s.raisedSlot(), 1);
+    EXPECT_EQ(s.c().slotBoxes[7]->picture(), s.filePicture(8));
+    EXPECT_TRUE(s.c().slotBoxes[0]->picture().isEmpty());
+    EXPECT_EQ(s.c().resultPicture->picture(), s.filePicture(1));
+
+    const int expected[] = {2, 3, 4, 5, 6, 7, 8, 1, 2};
+    for (int slot : expected) {
+        s.tick();
+        EXPECT_EQ(s.g().HighlightSlot, slot);
+        EXPECT_EQ(s.raisedSlot(), slot);
+        EXPECT_EQ(s.c().resultPicture->picture(), s.filePicture(slot));
+        const int left = slot == 1 ? 8 : slot - 1;
+        EXPECT_EQ(s.c().slotBoxes[left - 1]->picture(), s.filePicture(left));
+    }
+}
+
+TEST(Rolling, StopLandsOnTheDrawnPrizeAtTheNextStep) {
+    Stage s(kOnlyPrizeTwo);
+    s.pressStart();
+    s.tick(5);
+    ASSERT_EQ(s.g().HighlightSlot, 5);
+    s.pressStop();
+    EXPECT_EQ(s.g().RollingFlag, 0);
+    EXPECT_FALSE(s.c().startStopButton->isEnabled());
+    EXPECT_EQ(s.g().StepBudget, 1);
+    EXPECT_EQ(s.fireworksShown, 1);
+    EXPECT_EQ(s.host.soundStops, 1);
+    EXPECT_FALSE(s.dir.exists("jieguo.a"));
+
+    s.tick();
+    // Slot 5 restored, slot 2 lit and showing its picture, the result too.
+    EXPECT_EQ(s.c().slotBoxes[4]->picture(), s.filePicture(5));
+    EXPECT_EQ(s.c().slotBoxes[4]->border(), PictureBox::Border::None);
+    EXPECT_EQ(s.raisedSlot(), 2);
+    EXPECT_EQ(s.c().slotBoxes[1]->picture(), s.filePicture(2));
+    EXPECT_EQ(s.c().resultPicture->picture(), s.filePicture(2));
+    EXPECT_EQ(s.c().startStopButton->text(), QStringLiteral("开始"));
+    EXPECT_TRUE(s.c().startStopButton->isEnabled());
+    EXPECT_EQ(s.c().stepTimer->interval(), 0);
+    EXPECT_FALSE(s.c().startLabel->isHidden());
+    EXPECT_TRUE(s.c().stopLabel->isHidden());
+    EXPECT_EQ(s.host.wavesPlayed, 1);
+    EXPECT_EQ(s.dir.won(2), "1");
+
+    // Nothing more happens without a press.
+    s.tick(3);
+    EXPECT_EQ(s.dir.won(2), "1");
+    EXPECT_EQ(s.host.wavesPlayed, 1);
+}
+
+TEST(Rolling, EmptyBoxShowsTheMessageAndChangesNothing) {
+    // First run in quantity mode: no counts stored, the box is empty.
+    Stage fresh(QStringLiteral("[zbt]\r\n"));
+    fresh.pressStart();
+    ASSERT_EQ(fresh.host.messages.size(), 1);
+    EXPECT_EQ(fresh.host.messages[0].text, kEmptyBoxMessage);
+    EXPECT_EQ(fresh.host.messages[0].caption, QStringLiteral("Quillaro信息提示"));
+    EXPECT_EQ(fresh.host.messages[0].style, 0x40);
+    EXPECT_EQ(fresh.g().RollingFlag, 0);
+    EXPECT_TRUE(fresh.c().resultPicture->isHidden());
+    EXPECT_EQ(fresh.c().startStopButton->text(), QStringLiteral("开始"));
+
+    // Settings emptied while rolling: the stop shows the message, the wheel rolls on.
+    Stage s(kOnlyPrizeTwo);
+    s.pressStart();
+    s.tick(3);
+    s.dir.setConfig("zbt", QStringLiteral("二"), "0");
+    s.pressStop();
+    ASSERT_EQ(s.host.messages.size(), 1);
+    EXPECT_EQ(s.g().RollingFlag, 1);
+    EXPECT_EQ(s.c().startStopButton->text(), QStringLiteral("停止"));
+    EXPECT_TRUE(s.c().startStopButton->isEnabled());
+    EXPECT_TRUE(s.c().resultPicture->isHidden());
+    EXPECT_EQ(s.fireworksShown, 0);
+    s.tick();
+    EXPECT_EQ(s.g().HighlightSlot, 4);
+}
+
+TEST(Rolling, QuantityModeCeremonyEmptiesTheBoxThenSaysSo) {
+    Stage s(QStringLiteral("[zbt]\r\n一=2\r\n八=1\r\n"));
+    for (int round = 0; round < 3; ++round) {
+        s.key(Qt::Key_Space);
+        s.tick(round + 2);
+        s.key(Qt::Key_Space);
+        s.tick();
+        EXPECT_EQ(s.c().startStopButton->text(), QStringLiteral("开始"));
+    }
+    EXPECT_EQ(s.dir.won(1), "2");
+    EXPECT_EQ(s.dir.won(8), "1");
+    EXPECT_EQ(s.host.wavesPlayed, 3);
+    s.key(Qt::Key_Return);
+    ASSERT_EQ(s.host.messages.size(), 1);
+    EXPECT_EQ(s.host.messages[0].text, kEmptyBoxMessage);
+}
+
+TEST(Rolling, AutomaticStopAndItsTimerRule) {
+    Stage s(kOnlyPrizeTwo + QStringLiteral("自动停止=5\r\n"));
+    ASSERT_EQ(s.c().autoStopEdit->text(), "5");
+    s.key(Qt::Key_PageDown);
+    EXPECT_EQ(s.c().autoStopTimer->interval(), 5000);
+    EXPECT_EQ(s.c().autoStopTimer->starts(), 1);
+    // A keyboard stop sets the interval it already has: the phase is kept.
+    s.tick(2);
+    s.key(Qt::Key_PageUp);
+    EXPECT_EQ(s.g().RollingFlag, 0);
+    EXPECT_EQ(s.c().autoStopTimer->interval(), 5000);
+    EXPECT_EQ(s.c().autoStopTimer->starts(), 1);
+    s.tick();
+    ASSERT_EQ(s.dir.won(2), "1");
+    // A new draw started by key before the timer fires: its tick stops it.
+    s.key(Qt::Key_Space);
+    EXPECT_EQ(s.c().autoStopTimer->starts(), 1);
+    s.tick(4);
+    emit s.c().autoStopTimer->tick();
+    EXPECT_EQ(s.g().RollingFlag, 0);
+    EXPECT_EQ(s.c().autoStopTimer->interval(), 0);
+    s.tick();
+    EXPECT_EQ(s.dir.won(2), "2");
+    // A tick that finds "开始" only switches itself off.
+    s.c().autoStopTimer->setInterval(5000);
+    emit s.c().autoStopTimer->tick();
+    EXPECT_EQ(s.g().RollingFlag, 0);
+    EXPECT_EQ(s.c().autoStopTimer->interval(), 0);
+    EXPECT_EQ(s.c().startStopButton->text(), QStringLiteral("开始"));
+}
+
+TEST(Rolling, KeysOnlyWhileThePanelIsClosedAndTheButtonEnabled) {
+    Stage s(kOnlyPrizeTwo);
+    s.c().panel->show();
+    s.key(Qt::Key_Space);
+    EXPECT_EQ(s.g().RollingFlag, 0);
+    s.c().panel->hide();
+    s.key(Qt::Key_Enter);
+    EXPECT_EQ(s.g().RollingFlag, 1);
+    s.key(Qt::Key_Space);  // stop: the button is disabled until the landing
+    EXPECT_FALSE(s.c().startStopButton->isEnabled());
+    s.key(Qt::Key_Space);
+    EXPECT_EQ(s.g().RollingFlag, 0);
+    EXPECT_EQ(s.host.messages.size(), 0);
+    // Other keys do nothing.
+    s.tick();
+    s.key(Qt::Key_A);
+    EXPECT_EQ(s.g().RollingFlag, 0);
+}
+
+TEST(Rolling, EffectsSwitchAndPressesDuringTheFireworks) {
+    Stage s(QStringLiteral("[zbt]\r\n一=5\r\n"));
+    s.c().effectsOffBox->setChecked(true);
+    s.pressStart();
+    s.pressStop();
+    EXPECT_EQ(s.fireworksShown, 0);
+    s.tick();
+    s.c().effectsOffBox->setChecked(false);
+    s.pressStart();
+    s.pressStop();
+    EXPECT_EQ(s.fireworksShown, 1);
+    s.tick();
+    // Every press closes the fireworks; a start during them starts a new draw.
+    const int closedBefore = s.fireworksClosed;
+    s.pressStart();
+    EXPECT_EQ(s.fireworksClosed, closedBefore + 1);
+    EXPECT_EQ(s.g().RollingFlag, 1);
+}
+
+TEST(Rolling, AStepIntervalOfZeroNeverSteps) {
+    Stage s(kOnlyPrizeTwo + QStringLiteral("滚动速度=abc\r\n"));
+    s.pressStart();
+    EXPECT_EQ(s.c().stepTimer->interval(), 0);
+    EXPECT_FALSE(s.c().stepTimer->isActive());
+}
+
+TEST(Rolling, MusicPlaysWhileRollingWhenEnabled) {
+    Stage s(kOnlyPrizeTwo);
+    s.pressStart();
+    ASSERT_EQ(s.host.musicPlayed.size(), 1);
+    EXPECT_EQ(s.host.musicPlayed[0], s.dir.files().musicFile());
+    s.pressStop();
+    EXPECT_EQ(s.host.soundStops, 1);
+    s.tick();
+    Stage off(kOnlyPrizeTwo + QStringLiteral("背景音乐=假\r\n"));
+    off.pressStart();
+    EXPECT_TRUE(off.host.musicPlayed.isEmpty());
+}
+
+TEST(Rolling, ARunOutBudgetStopsAsAnAutomaticStopWould) {
+    Stage s(kOnlyPrizeTwo);
+    s.pressStart();
+    s.tick(6);
+    s.c().autoStopTimer->setInterval(7000);
+    s.g().StepBudget = 2;
+    s.tick();  // an ordinary step
+    EXPECT_EQ(s.g().RollingFlag, 1);
+    s.tick();  // the budget runs out: stop
+    EXPECT_EQ(s.g().RollingFlag, 0);
+    EXPECT_EQ(s.fireworksShown, 1);
+    EXPECT_EQ(s.c().autoStopTimer->interval(), 0);
+    s.tick();  // the landing draws from the box
+    EXPECT_EQ(s.raisedSlot(), 2);
+    EXPECT_EQ(s.dir.won(2), "1");
+    EXPECT_EQ(s.c().startStopButton->text(), QStringLiteral("开始"));
+}
+
+TEST(Rolling, AWinThatCannotBeSavedIsReported) {
+    Stage s(kOnlyPrizeTwo);
+    // jieguo.a cannot be written: a folder stands in its place.
+    QDir().mkdir(s.dir.path("jieguo.a"));
+    s.pressStart();
+    s.tick();
+    s.pressStop();
+    s.tick();
+    EXPECT_EQ(s.raisedSlot(), 2);
+    ASSERT_EQ(s.host.messages.size(), 1);
+    EXPECT_EQ(s.host.messages[0].text, kWinNotSavedMessage);
+}
