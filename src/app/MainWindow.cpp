@@ -101,6 +101,9 @@ void MainWindow::buildDesign() {
         l->setCursor(Qt::PointingHandCursor);
         l->setFont(DesignFont(QStringLiteral("隶书"), 40, false));
         l->setTextColour(QColor(255, 0, 0));
+        // In the middle of the wheel's hub, however large the wheel grows.
+        l->setHorizontalAlignment(Qt::AlignHCenter);
+        l->setVerticallyCentred(true);
     }
     c.stopLabel->hide();
 

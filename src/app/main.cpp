@@ -1,5 +1,6 @@
 // Quillaro: a prize wheel for shop promotions and prize ceremonies.
 #include <QApplication>
+#include <QFont>
 #include <QMessageBox>
 #include <QScreen>
 #include <cstdio>
@@ -14,6 +15,10 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);  // the command line is ignored
     quillaro::InstallFontSubstitutes();
+    // Dialogs are read from a few steps away on a stage: a clear Chinese face.
+    QFont dialogFont(QStringLiteral("Noto Sans CJK SC"));
+    dialogFont.setPointSize(11);
+    QApplication::setFont(dialogFont);
 
     quillaro::QtHost host;
     quillaro::AppContext context(host, quillaro::ProgramFiles(quillaro::ProgramFiles::executableDir()));

@@ -52,6 +52,11 @@ void TransparentLabel::setHorizontalAlignment(Qt::Alignment alignment) {
     update();
 }
 
+void TransparentLabel::setVerticallyCentred(bool centred) {
+    verticallyCentred_ = centred;
+    update();
+}
+
 void TransparentLabel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange)
         update();
@@ -63,7 +68,8 @@ void TransparentLabel::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(font());
     painter.setPen(colour_);
-    painter.drawText(rect(), static_cast<int>(alignment_ | Qt::AlignTop | Qt::TextWordWrap), text_);
+    const Qt::Alignment vertical = verticallyCentred_ ? Qt::AlignVCenter : Qt::AlignTop;
+    painter.drawText(rect(), static_cast<int>(alignment_ | vertical | Qt::TextWordWrap), text_);
 }
 
 PictureBox::PictureBox(QWidget* parent) : PressReporter(parent) {}

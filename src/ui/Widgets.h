@@ -42,6 +42,8 @@ public:
     void setTextColour(const QColor& colour);
     Qt::Alignment horizontalAlignment() const { return alignment_; }
     void setHorizontalAlignment(Qt::Alignment alignment);
+    // Text in the middle of the label's height instead of at its top.
+    void setVerticallyCentred(bool centred);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -51,6 +53,7 @@ private:
     QString text_;
     QColor colour_{Qt::black};
     Qt::Alignment alignment_ = Qt::AlignLeft;
+    bool verticallyCentred_ = false;
 };
 
 // A picture always drawn stretched over the whole box; border none or the
