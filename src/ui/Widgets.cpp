@@ -3,8 +3,36 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <vector>
 
 namespace quillaro {
+
+namespace {
+// Pictures scaled to the boxes that show them. During a draw every picture
+// passes through a slot box and the result box over and over; scaling each
+// once keeps every step cheap whatever the size of the photos.
+QImage scaledPicture(const QImage& image, QSize size) {
+    struct Entry {
+        qint64 source;
+        QSize size;
+        QImage image;
+    };
+    static std::vector<Entry> cache;
+    for (auto it = cache.begin(); it != cache.end(); ++it) {
+        if (it->source == image.cacheKey() && it->size == size) {
+            Entry hit = *it;
+            cache.erase(it);
+            cache.push_back(hit);  // most recently used last
+            return hit.image;
+        }
+    }
+    QImage scaled = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (cache.size() >= 40)
+        cache.erase(cache.begin());
+    cache.push_back({image.cacheKey(), size, scaled});
+    return scaled;
+}
+}  // namespace
 
 int KeyState(Qt::KeyboardModifiers modifiers) {
     int state = 0;
@@ -89,11 +117,17 @@ void PictureBox::setBorder(Border border) {
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!picture_.image.isNull() && !size().isEmpty()) {
-        if (scaledFrom_ != picture_.image.cacheKey() || scaled_.size() != size()) {
-            scaled_ = picture_.image.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            scaledFrom_ = picture_.image.cacheKey();
+        if (qint64(width()) * height() > 4096 * 4096) {
+            // A box far larger than any screen: let the painter scale only
+            // what is visible instead of making a giant copy.
+            painter.drawImage(rect(), picture_.image);
+        } else {
+            if (scaledFrom_ != picture_.image.cacheKey() || scaled_.size() != size()) {
+                scaled_ = scaledPicture(picture_.image, size());
+                scaledFrom_ = picture_.image.cacheKey();
+            }
+            painter.drawImage(0, 0, scaled_);
         }
-        painter.drawImage(0, 0, scaled_);
     }
     if (border_ == Border::Raised) {
         // A raised bevel, thick enough to read across a hall.

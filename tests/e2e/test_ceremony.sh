@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# A ceremony in quantity mode: two units of prize 1 and one of prize 8,
+# started and stopped with Space until the box is empty.
+source "$(dirname "$0")/lib.sh"
+start_xvfb
+write_gbk config.a <<'INI'
+[zbt]
+一=2
+八=1
+INI
+start_app
+sleep 1
+xdotool mousemove 200 900 sleep 0.3   # focus follows the pointer
+
+for round in 1 2 3; do
+    xdotool key space
+    sleep 0.6
+    screenshot "rolling_$round" >/dev/null
+    xdotool key space
+    sleep 0.5
+    [[ $round == 1 ]] && screenshot fireworks >/dev/null
+    # The landing has happened and the fireworks have gone.
+    sleep 3.5
+done
+
+[[ "$(ini_value jieguo.a zjjg j1)" == "2" ]] || fail "j1 is '$(ini_value jieguo.a zjjg j1)', not 2"
+[[ "$(ini_value jieguo.a zjjg j8)" == "1" ]] || fail "j8 is '$(ini_value jieguo.a zjjg j8)', not 1"
+for n in 2 3 4 5 6 7; do
+    [[ -z "$(ini_value jieguo.a zjjg j$n)" ]] || fail "prize $n was won"
+done
+
+# The box is empty: the next start says so.
+xdotool key space
+box=$(wait_for_window "Quillaro信息提示" 10) || fail "no empty-box message"
+key_in_window "$box" Return
+wait_gone "Quillaro信息提示" 5 || fail "message did not close"
+is_running || fail "program ended"
+log "ok"
