@@ -47,6 +47,13 @@ RollingDraw::RollingDraw(MainWindow& window)
     // cannot hold the focus.
     connect(c.focusKeeper, &DesignTimer::tick, c.startStopButton, [b = c.startStopButton] { b->setFocus(); });
     qApp->installEventFilter(this);
+
+    const QString logPath = qEnvironmentVariable("QUILLARO_STEP_LOG");
+    if (!logPath.isEmpty()) {
+        stepLog_ = std::make_unique<QFile>(logPath);
+        if (!stepLog_->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+            stepLog_.reset();
+    }
 }
 
 RollingDraw::~RollingDraw() {
@@ -112,6 +119,8 @@ void RollingDraw::ResetHighlight() {
 void RollingDraw::StepTick() {
     MainControls& c = controls_;
     Globals& g = context_.globals;
+    if (stepLog_)
+        stepLog_->write(QByteArray::number(context_.host.uptimeMs()) + '\n');
     // A draw nobody stops ends as an automatic stop would, so that the
     // landing still draws its prize from the box.
     if (g.RollingFlag == 1 && g.StepBudget == 1) {

@@ -2,6 +2,7 @@
 // The draw on screen: a start press sets the highlight running round the
 // eight prizes, a stop press (by hand, by key or automatic) lets the very
 // next step land on the prize drawn from the box.
+#include <QFile>
 #include <QObject>
 #include <functional>
 #include <memory>
@@ -56,6 +57,9 @@ private:
     std::function<void()> showFireworks_;
     std::function<void()> closeFireworks_;
     QByteArray winSound_;
+    // QUILLARO_STEP_LOG names a file that gets the time of every step, for
+    // measuring the real rhythm of the wheel (tools/measure_rolling.sh).
+    std::unique_ptr<QFile> stepLog_;
 };
 
 }  // namespace quillaro
