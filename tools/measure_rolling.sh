@@ -45,7 +45,7 @@ PY
     sleep 3.4
     after=$(cpu_ticks "$APP")
     awk -v a="$before" -v b="$after" -v hz="$hz" \
-        'BEGIN{printf "  after the stop (fireworks on): CPU %.0f%% over 3.4 s\n", e, (b-a)/hz/3.4*100}'
+        'BEGIN{printf "  after the stop (fireworks on): CPU %.0f%% over 3.4 s\n", (b-a)/hz/3.4*100}'
     kill "$APP"; wait "$APP" 2>/dev/null || true
 }
 
