@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # A ceremony in quantity mode: two units of prize 1 and one of prize 8,
-# started and stopped with Space until the box is empty.
+# started and stopped with Space until the box is empty. The music file is
+# broken: the draw goes on in silence.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
+mkdir -p "$PROG/wav"
+head -c 20000 /dev/urandom >"$PROG/wav/bjyy.mp3"
 write_gbk config.a <<'INI'
 [zbt]
 一=2

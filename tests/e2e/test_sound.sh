@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Real playback through a PulseAudio null sink: the background music loops
+# while the wheel rolls and stops with the stop press; the win chime plays
+# once at the landing.
+source "$(dirname "$0")/lib.sh"
+command -v pulseaudio >/dev/null || { log "no pulseaudio: skipped"; exit 0; }
+export XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
+    --load="module-null-sink sink_name=nullsink" --load=module-native-protocol-unix \
+    --load=module-always-sink >"$WORK/pulse.log" 2>&1 &
+PULSE_PID=$!
+trap 'kill $PULSE_PID ${REC_PID:-} 2>/dev/null || true; cleanup' EXIT
+for _ in $(seq 1 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+pactl info >/dev/null 2>&1 || fail "pulseaudio did not start"
+
+start_xvfb
+mkdir -p "$PROG/wav"
+sox -n -r 44100 -c 2 "$PROG/wav/bjyy.mp3" synth 1 sine 440 vol 0.5 2>/dev/null
+write_gbk config.a <<'INI'
+[zbt]
+一=5
+禁用特效=真
+INI
+start_app
+sleep 1
+xdotool mousemove 200 900 sleep 0.3
+
+# Records one stretch of what the program plays and prints its peak.
+record() {
+    local name="$1" seconds="$2"
+    parec -d nullsink.monitor --file-format=wav "$WORK/$name.wav" &
+    REC_PID=$!
+    sleep "$seconds"
+    kill "$REC_PID"; wait "$REC_PID" 2>/dev/null || true
+    REC_PID=""
+    sox "$WORK/$name.wav" -n stat 2>&1 | awk '/Maximum amplitude/ {print $3}'
+}
+louder() { awk -v a="$1" -v b="$2" 'BEGIN{exit !(a > b)}'; }
+
+xdotool key space
+sleep 0.5
+# The one-second music file loops: still playing after three seconds.
+sleep 2.5
+peak=$(record rolling 1.5)
+louder "$peak" 0.2 || fail "no music while rolling (peak $peak)"
+xdotool key space
+peak=$(record landing 1.5)
+louder "$peak" 0.5 || fail "no win chime at the landing (peak $peak)"
+sleep 1
+peak=$(record after 1.5)
+louder "$peak" 0.02 && fail "sound goes on after the landing (peak $peak)"
+[[ "$(ini_value jieguo.a zjjg j1)" == "1" ]] || fail "win not recorded"
+log "ok"
