@@ -1,5 +1,8 @@
 // Quillaro: a prize wheel for shop promotions and prize ceremonies.
 #include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QTimer>
 #include <QFont>
 #include <QMessageBox>
 #include <QScreen>
@@ -11,6 +14,29 @@
 #include "app/Fonts.h"
 #include "app/MainWindow.h"
 #include "ui/QtHost.h"
+
+namespace {
+// QUILLARO_STARTUP_LOG names a file that gets the wall-clock time (ms) at
+// which the main window's first frame was painted (tools/measure_startup.sh).
+class FirstFrameLog : public QObject {
+public:
+    explicit FirstFrameLog(QString path) : path_(std::move(path)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                QFile log(path_);
+                if (log.open(QIODevice::WriteOnly))
+                    log.write(QByteArray::number(QDateTime::currentMSecsSinceEpoch()));
+            });
+        }
+        return false;
+    }
+
+private:
+    QString path_;
+};
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);  // the command line is ignored
@@ -28,6 +54,9 @@ int main(int argc, char** argv) {
         if (!QGuiApplication::primaryScreen())
             throw std::runtime_error("no screen to show the main window on");
         window = std::make_unique<quillaro::MainWindow>(context);
+        const QString startupLog = qEnvironmentVariable("QUILLARO_STARTUP_LOG");
+        if (!startupLog.isEmpty())
+            window->installEventFilter(new FirstFrameLog(startupLog));
         window->show();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "quillaro: cannot create the main window: %s\n", error.what());
