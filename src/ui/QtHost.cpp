@@ -35,6 +35,16 @@ QWidget* dialogParent() {
     return QApplication::activeWindow();
 }
 
+// "确定" and "取消", wired to accept and reject the dialog.
+QDialogButtonBox* okCancelButtons(QDialog& dialog) {
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    return buttons;
+}
+
 // Splits a RIFF/WAVE file into its PCM format and sample bytes.
 bool parseWave(const QByteArray& wav, QAudioFormat& format, QByteArray& samples) {
     if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE")
@@ -102,11 +112,7 @@ InputAnswer QtHost::inputBox(const QString& prompt, const QString& title, const 
     edit->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
     edit->setMinimumWidth(360);
     edit->selectAll();
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* buttons = okCancelButtons(dialog);
     layout->addWidget(label);
     layout->addWidget(edit);
     layout->addWidget(buttons);
@@ -155,11 +161,7 @@ FontAnswer QtHost::chooseFont() {
         }
     });
     layout->addWidget(colourButton);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* buttons = okCancelButtons(dialog);
     layout->addWidget(buttons);
     if (dialog.exec() != QDialog::Accepted)
         return {};

@@ -3,6 +3,8 @@
 // billion, and the process's peak resident memory afterwards.
 #include <benchmark/benchmark.h>
 
+#include "support/ProcStatus.h"
+
 #include <fstream>
 #include <string>
 
@@ -14,17 +16,6 @@ using namespace quillaro;
 using quillaro::test::TempProgramDir;
 
 namespace {
-
-// A /proc/self/status field in kB ("VmHWM" = peak resident set).
-double statusKb(const char* field) {
-    std::ifstream status("/proc/self/status");
-    const std::string prefix = std::string(field) + ":";
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind(prefix, 0) == 0)
-            return std::stod(line.substr(prefix.size()));
-    return 0;
-}
 
 void drawWithCounts(benchmark::State& state, const QString& count) {
     TempProgramDir dir;
@@ -48,7 +39,7 @@ void drawWithCounts(benchmark::State& state, const QString& count) {
         benchmark::DoNotOptimize(engine.DrawWinner());
     }
     state.counters["pool_length"] = static_cast<double>(length);
-    state.counters["peak_rss_kB"] = statusKb("VmHWM");
+    state.counters["peak_rss_kB"] = test::ProcStatusKb("VmHWM");
 }
 
 void BM_Draw_DefaultCounts(benchmark::State& state) { drawWithCounts(state, QString()); }
@@ -70,7 +61,7 @@ void BM_DrawWinnerOnly_EightTimesTwoBillion(benchmark::State& state) {
         host.uptime = tick += 977;
         benchmark::DoNotOptimize(engine.DrawWinner());
     }
-    state.counters["peak_rss_kB"] = statusKb("VmHWM");
+    state.counters["peak_rss_kB"] = test::ProcStatusKb("VmHWM");
 }
 
 }  // namespace

@@ -20,21 +20,13 @@
 #include "app/MainWindow.h"
 #include "draw/screen/RollingDraw.h"
 #include "store/SettingsStore.h"
+#include "support/ProcStatus.h"
 #include "ui/DesignTimer.h"
 #include "ui/ScriptedHost.h"
 
 using namespace quillaro;
 
 namespace {
-
-double peakMemoryMB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
-    return 0;
-}
 
 // A photo-like picture: gradients and noise, so the JPEG is realistically big.
 void writePhoto(const QString& path, QSize size, int seed) {
@@ -87,7 +79,7 @@ void runSteps(benchmark::State& state, QSize pictureSize) {
     std::sort(ms.begin(), ms.end());
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["worst_ms"] = ms.back();
-    state.counters["peak_MB"] = peakMemoryMB();
+    state.counters["peak_MB"] = test::ProcStatusKb("VmHWM") / 1024.0;
 }
 
 void BM_StepSmallPictures(benchmark::State& state) { runSteps(state, QSize(320, 200)); }

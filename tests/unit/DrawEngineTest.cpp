@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ProcStatus.h"
+
 #include <sys/resource.h>
 
 #include <QDir>
@@ -395,14 +397,7 @@ TEST(HugeCounts, EightTimesTwoBillionUnitsDrawEverySlotFairly) {
 
 namespace {
 // Virtual memory in use now, in bytes.
-uint64_t virtualMemoryBytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmSize:", 0) == 0)
-            return std::stoull(line.substr(7)) * 1024;
-    return 0;
-}
+uint64_t virtualMemoryBytes() { return static_cast<uint64_t>(test::ProcStatusKb("VmSize")) * 1024; }
 
 // Runs in a child process whose address space may grow by only 256 MiB: one
 // byte per unit would need 16 GB and end it. Exits 0 when every draw worked.
