@@ -44,7 +44,7 @@ test)
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -DQUILLARO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build build-fuzz -j"$JOBS"
     for fuzzer in build-fuzz/fuzz_*; do
-        [[ -x "$fuzzer" ]] || continue
+        [[ -f "$fuzzer" && -x "$fuzzer" ]] || continue
         echo "Fuzzing $(basename "$fuzzer") for ${FUZZ_SECONDS:-60} s"
         corpus="$(mktemp -d)"
         "$fuzzer" -max_total_time="${FUZZ_SECONDS:-60}" -max_len=4096 -print_final_stats=0 "$corpus" 2>&1 | tail -3
