@@ -29,6 +29,12 @@ protected:
     QPushButton* addButton(QWidget* parent, const QString& name, const QString& text, QRect geometry);
 };
 
+// Draws the label's text wrapped at its width and, where the face that
+// stands in for the design's font needs more height per line than the design
+// allowed, brings the lines closer together (down to the font's pixel size)
+// so that the whole text stays readable inside the designed box.
+void FitTextInto(QLabel* label);
+
 // The picture that slot 1..8 shows on the main window. While the highlight
 // rests on a slot during a draw, the slot's own picture is held aside (it is
 // shown in the result picture), and that one is given.

@@ -38,7 +38,9 @@ PasswordWindow::PasswordWindow(MainWindow& window)
     : DesignDialog(QStringLiteral("密码窗口"), QStringLiteral("密码设置！"), QSize(380, 180),
                    window.context().host.screenSize(), &window),
       window_(window) {
-    addLabel(this, QStringLiteral("标签1"), QStringLiteral("输入密码(初始密码为空)："), {8, 24, 144, 32});
+    QLabel* prompt = addLabel(this, QStringLiteral("标签1"), QStringLiteral("输入密码(初始密码为空)："), {8, 24, 144, 32});
+    prompt->setWordWrap(true);
+    FitTextInto(prompt);
     entry_ = addEdit(this, QStringLiteral("编辑框1"), QString(), {160, 24, 192, 32});
     entry_->setEchoMode(QLineEdit::Password);
     entry_->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));  // '*'

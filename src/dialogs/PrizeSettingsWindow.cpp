@@ -82,6 +82,7 @@ void PrizeSettingsWindow::buildDesign() {
     help->setFont(DesignFont(QStringLiteral("宋体"), 14, false));
     help->setWordWrap(true);
     help->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    FitTextInto(help);
 
     confirm_ = addButton(this, QStringLiteral("按钮1"), QStringLiteral("确定"), {223, 372, 112, 29});
     confirm_->setFont(DesignFont(QStringLiteral("宋体"), 16, false));
