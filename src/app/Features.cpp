@@ -1,6 +1,7 @@
 #include "app/Features.h"
 
 #include "app/MainWindow.h"
+#include "dialogs/SettingsDialogs.h"
 #include "draw/screen/RollingDraw.h"
 
 namespace quillaro {
@@ -10,6 +11,7 @@ void InstallFeatures(MainWindow& window) {
     new RollingDraw(window);
 
     // Prize settings, results, password and the display settings panel.
+    InstallSettingsDialogs(window);
 
     // Titles, fonts, wheel styles, dragging, background, music, prize pictures.
 }

@@ -1,0 +1,43 @@
+#pragma once
+// The frame shared by the prize settings, results and password windows: a
+// fixed frame with title bar and close box, no minimise or maximise box,
+// centred on the screen and modal over the main window. Each window is built
+// afresh from its design whenever it opens.
+#include <QDialog>
+#include <QRect>
+
+#include "ui/Picture.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace quillaro {
+
+class Host;
+class MainWindow;
+
+class DesignDialog : public QDialog {
+    Q_OBJECT
+public:
+    // size is the window's designed size; screen is where it is centred.
+    DesignDialog(const QString& name, const QString& caption, QSize size, QSize screen, QWidget* parent);
+
+protected:
+    QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry);
+    QLineEdit* addEdit(QWidget* parent, const QString& name, const QString& text, QRect geometry);
+    QPushButton* addButton(QWidget* parent, const QString& name, const QString& text, QRect geometry);
+};
+
+// Draws the label's text wrapped at its width and, where the face that
+// stands in for the design's font needs more height per line than the design
+// allowed, brings the lines closer together (down to the font's pixel size)
+// so that the whole text stays readable inside the designed box.
+void FitTextInto(QLabel* label);
+
+// The picture that slot 1..8 shows on the main window. While the highlight
+// rests on a slot during a draw, the slot's own picture is held aside (it is
+// shown in the result picture), and that one is given.
+Picture ShownSlotPicture(MainWindow& window, int slot);
+
+}  // namespace quillaro

@@ -1,0 +1,40 @@
+#pragma once
+// The display settings panel (外形框2): wheel size, automatic stop, effects
+// switch, rolling speed and result picture size. Its controls are the live
+// settings every draw start reads; "保存" stores them in config.a and applies
+// the sizes at once.
+#include <QObject>
+#include <QPoint>
+
+namespace quillaro {
+
+class MainWindow;
+
+class DisplaySettingsPanel : public QObject {
+    Q_OBJECT
+public:
+    explicit DisplaySettingsPanel(MainWindow& window);
+
+    // The menu item "其它设置": shows the panel on top of everything and
+    // pauses the focus keeper, so that typing goes into the panel.
+    void open();
+    // A left press on 标签8: hides the panel; the values typed stay in it.
+    void close();
+    // 按钮_保存.
+    void save();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Keeps the whole panel inside the main window, so that its close mark
+    // and its frame can always be reached again.
+    void moveInside(QPoint topLeft);
+
+    MainWindow& window_;
+    bool dragging_ = false;
+    QPoint pressGlobal_;
+    QPoint pressPanelPos_;
+};
+
+}  // namespace quillaro

@@ -1,0 +1,146 @@
+#include "dialogs/PrizeSettingsWindow.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/AppContext.h"
+#include "app/MainWindow.h"
+#include "dialogs/DialogMessages.h"
+#include "store/SettingsStore.h"
+#include "ui/DesignFont.h"
+#include "ui/TextNumber.h"
+#include "ui/Widgets.h"
+
+namespace quillaro {
+
+namespace {
+
+const QString kZbt = QStringLiteral("zbt");
+const QString kModeKey = QStringLiteral("lx");
+
+const QString kExplanation = QStringLiteral(
+    "1.按奖品数量抽奖：\r\n"
+    "    选择按数量抽奖，就是把所有奖品(即：奖品数值之和)都放在一个盒子里，依次从里面往外拿，全部拿完抽奖结束；\r\n"
+    "2.按概率抽奖：\r\n"
+    "    选择按概率抽奖，就是把所有奖品(即：奖品数值之和)都放在一个盒子里，抽取时往外面拿出一个，然后再把这个奖品往盒子里补充一个，保持盒子里的奖品总量不变，等待下一次抽取。");
+
+const char* const kDesignCounts[8] = {"1", "2", "4", "8", "10", "15", "20", "50"};
+
+}  // namespace
+
+QString UnitCountKey(int slot) {
+    static const char16_t* const numerals[8] = {u"一", u"二", u"三", u"四", u"五", u"六", u"七", u"八"};
+    return QString::fromUtf16(numerals[slot - 1]);
+}
+
+PrizeSettingsWindow::PrizeSettingsWindow(MainWindow& window)
+    : DesignDialog(QStringLiteral("设置窗口"), QStringLiteral("设置"), QSize(564, 433),
+                   window.context().host.screenSize(), &window),
+      window_(window) {
+    buildDesign();
+    load();
+}
+
+void PrizeSettingsWindow::buildDesign() {
+    const QFont heading = DesignFont(QString(), 16, false);
+    for (QLabel* l : {addLabel(this, QStringLiteral("标签1"), QStringLiteral("对应奖品"), {4, 0, 104, 24}),
+                      addLabel(this, QStringLiteral("标签5"), QStringLiteral("对应奖品"), {280, 0, 104, 24}),
+                      addLabel(this, QStringLiteral("标签2"), QStringLiteral("中奖概率(奖品数量)"), {115, 0, 157, 24}),
+                      addLabel(this, QStringLiteral("标签6"), QStringLiteral("中奖概率(奖品数量)"), {391, 0, 157, 24})})
+        l->setFont(heading);
+
+    static const int tops[4] = {28, 74, 120, 166};
+    for (int i = 0; i < 8; ++i) {
+        const int top = tops[i % 4];
+        const bool right = i >= 4;
+        pictures_[i] = new PictureBox(this);
+        pictures_[i]->setObjectName(QStringLiteral("图片框%1").arg(i + 1));
+        pictures_[i]->setGeometry(right ? 288 : 8, top, 100, 40);
+        counts_[i] = addEdit(this, QStringLiteral("编辑框%1").arg(i + 1), QString::fromLatin1(kDesignCounts[i]),
+                             {right ? 391 : 115, top, 157, 40});
+        counts_[i]->setFont(DesignFont(QStringLiteral("宋体"), 20, true));
+    }
+
+    quantity_ = new QRadioButton(QStringLiteral("按奖品数量抽奖"), this);
+    quantity_->setObjectName(QStringLiteral("单选框1"));
+    quantity_->setGeometry(103, 224, 150, 24);
+    probability_ = new QRadioButton(QStringLiteral("按概率抽奖"), this);
+    probability_->setObjectName(QStringLiteral("单选框2"));
+    probability_->setGeometry(327, 224, 150, 24);
+    for (QRadioButton* r : {quantity_, probability_})
+        r->setFont(heading);
+
+    auto* group = new QGroupBox(QStringLiteral("设置说明"), this);
+    group->setObjectName(QStringLiteral("分组框1"));
+    group->setGeometry(7, 243, 537, 125);
+    // Qt breaks lines at "\n" alone.
+    QLabel* help = addLabel(group, QStringLiteral("标签3"), QString(kExplanation).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                            {8, 15, 521, 102});
+    help->setFont(DesignFont(QStringLiteral("宋体"), 14, false));
+    help->setWordWrap(true);
+    help->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    FitTextInto(help);
+
+    confirm_ = addButton(this, QStringLiteral("按钮1"), QStringLiteral("确定"), {223, 372, 112, 29});
+    confirm_->setFont(DesignFont(QStringLiteral("宋体"), 16, false));
+
+    connect(quantity_, &QRadioButton::clicked, this, &PrizeSettingsWindow::quantityClicked);
+    connect(probability_, &QRadioButton::clicked, this, &PrizeSettingsWindow::probabilityClicked);
+    connect(confirm_, &QPushButton::clicked, this, &PrizeSettingsWindow::confirmClicked);
+}
+
+void PrizeSettingsWindow::load() {
+    for (int slot = 1; slot <= 8; ++slot)
+        pictures_[slot - 1]->setPicture(ShownSlotPicture(window_, slot));
+
+    const QString file = window_.context().files.settingsFile();
+    // The stored counts replace the design values only when slot 1 has one.
+    if (!ReadSetting(file, kZbt, UnitCountKey(1)).isEmpty()) {
+        for (int slot = 1; slot <= 8; ++slot)
+            counts_[slot - 1]->setText(ReadSetting(file, kZbt, UnitCountKey(slot)));
+    }
+    showStoredMode();
+}
+
+void PrizeSettingsWindow::showStoredMode() {
+    const bool byProbability = ReadSetting(window_.context().files.settingsFile(), kZbt, kModeKey) == kTrue;
+    // Radio buttons of one window exclude each other: checking one unchecks
+    // the other.
+    (byProbability ? probability_ : quantity_)->setChecked(true);
+}
+
+void PrizeSettingsWindow::quantityClicked() { storeMode(false); }
+
+void PrizeSettingsWindow::probabilityClicked() { storeMode(true); }
+
+void PrizeSettingsWindow::storeMode(bool byProbability) {
+    AppContext& ctx = window_.context();
+    (byProbability ? probability_ : quantity_)->setChecked(true);
+    if (!WriteSetting(ctx.files.settingsFile(), kZbt, kModeKey, TruthToText(byProbability))) {
+        // The draw goes by what is stored: show that, not the click.
+        ctx.host.messageBox(kSettingsNotSavedMessage, kOkOnly, QString());
+        showStoredMode();
+    }
+}
+
+void PrizeSettingsWindow::confirmClicked() {
+    AppContext& ctx = window_.context();
+    const QString file = ctx.files.settingsFile();
+    bool allWritten = true;
+    for (int slot = 1; slot <= 8; ++slot)
+        allWritten = WriteSetting(file, kZbt, UnitCountKey(slot), counts_[slot - 1]->text()) && allWritten;
+    if (!allWritten) {
+        // Nothing is claimed and the window stays open with what was typed.
+        ctx.host.messageBox(kSettingsNotSavedMessage, kOkOnly, QString());
+        return;
+    }
+    for (int slot = 1; slot <= 8; ++slot)
+        ctx.globals.SlotCounts[slot - 1] = TextToInt(counts_[slot - 1]->text());
+    ctx.host.messageBox(kSavedMessage, kOkOnly, QString());
+    done(QDialog::Accepted);
+}
+
+}  // namespace quillaro

@@ -1,0 +1,74 @@
+#include "dialogs/ResultsWindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/AppContext.h"
+#include "app/MainWindow.h"
+#include "dialogs/DialogMessages.h"
+#include "store/ResultsStore.h"
+#include "ui/DesignFont.h"
+#include "ui/Widgets.h"
+
+namespace quillaro {
+
+ResultsWindow::ResultsWindow(MainWindow& window)
+    : DesignDialog(QStringLiteral("中奖结果窗口"), QStringLiteral("中奖结果"), QSize(484, 284),
+                   window.context().host.screenSize(), &window),
+      window_(window) {
+    buildDesign();
+    for (int slot = 1; slot <= 8; ++slot)
+        pictures_[slot - 1]->setPicture(ShownSlotPicture(window_, slot));
+    showStoredCounts();
+}
+
+void ResultsWindow::buildDesign() {
+    const QFont heading = DesignFont(QStringLiteral("宋体"), 16, true);
+    addLabel(this, QStringLiteral("标签1"), QStringLiteral("奖品"), {4, 0, 104, 24})->setFont(heading);
+    addLabel(this, QStringLiteral("标签3"), QStringLiteral("奖品"), {248, 0, 104, 24})->setFont(heading);
+    for (QLabel* l : {addLabel(this, QStringLiteral("标签2"), QStringLiteral("已中奖数量"), {115, 0, 104, 24}),
+                      addLabel(this, QStringLiteral("标签4"), QStringLiteral("已中奖数量"), {359, 0, 104, 24})}) {
+        l->setFont(heading);
+        l->setEnabled(false);
+    }
+
+    static const int tops[4] = {28, 74, 120, 166};
+    for (int i = 0; i < 8; ++i) {
+        const int top = tops[i % 4];
+        const bool right = i >= 4;
+        pictures_[i] = new PictureBox(this);
+        pictures_[i]->setObjectName(QStringLiteral("图片框%1").arg(i + 1));
+        pictures_[i]->setGeometry(right ? 248 : 8, top, 100, 40);
+        won_[i] = addEdit(this, QStringLiteral("编辑框%1").arg(i + 1), QStringLiteral("0"),
+                          {right ? 364 : 124, top, 100, 40});
+        won_[i]->setFont(DesignFont(QStringLiteral("宋体"), 20, true));
+        won_[i]->setEnabled(false);
+    }
+
+    clear_ = addButton(this, QStringLiteral("按钮1"), QStringLiteral("清空中奖"), {184, 216, 112, 29});
+    clear_->setFont(DesignFont(QStringLiteral("宋体"), 16, false));
+    connect(clear_, &QPushButton::clicked, this, &ResultsWindow::clearClicked);
+}
+
+void ResultsWindow::showStoredCounts() {
+    const ResultsStore results(window_.context().files);
+    for (int slot = 1; slot <= 8; ++slot)
+        won_[slot - 1]->setText(results.ReadWonCount(slot));
+}
+
+void ResultsWindow::clearClicked() {
+    AppContext& ctx = window_.context();
+    if (ctx.host.messageBox(kClearQuestion, kOkCancel, kClearCaption) != kAnswerOk)
+        return;
+    if (!ResultsStore(ctx.files).ClearWonCounts()) {
+        // Show what the file holds, not zeros it does not hold.
+        showStoredCounts();
+        ctx.host.messageBox(kResultsNotClearedMessage, kOkOnly, QString());
+        return;
+    }
+    for (QLineEdit* edit : won_)
+        edit->setText(QStringLiteral("0"));
+}
+
+}  // namespace quillaro

@@ -1,0 +1,244 @@
+// The display settings panel of the main window: opening, closing with the
+// mark, dragging by its frame and "保存", against a real config.a.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "app/Composer.h"
+#include "dialogs/DialogMessages.h"
+#include "draw/screen/RollingDraw.h"
+#include "support/ProgramStage.h"
+#include "ui/DesignTimer.h"
+#include "ui/Widgets.h"
+
+using namespace quillaro;
+using test::ProgramStage;
+
+namespace {
+
+void sendMouse(QWidget* target, QEvent::Type type, QPoint local, QPoint global, Qt::MouseButton button,
+               Qt::MouseButtons held) {
+    QMouseEvent event(type, QPointF(local), QPointF(global), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+// A press where a real click at pos of the panel lands: on the child control
+// there, if any, passed on to the panel when the child does not take it.
+void pressPanelAt(QWidget* panel, QPoint pos, Qt::MouseButton button = Qt::LeftButton) {
+    QWidget* target = panel->childAt(pos);
+    if (!target)
+        target = panel;
+    sendMouse(target, QEvent::MouseButtonPress, target->mapFrom(panel, pos), panel->mapToGlobal(pos), button,
+              button);
+}
+
+void moveMouseTo(QWidget* panel, QPoint global, Qt::MouseButtons held) {
+    sendMouse(panel, QEvent::MouseMove, panel->mapFromGlobal(global), global, Qt::NoButton, held);
+}
+
+void releaseAt(QWidget* panel, QPoint global) {
+    sendMouse(panel, QEvent::MouseButtonRelease, panel->mapFromGlobal(global), global, Qt::LeftButton,
+              Qt::NoButton);
+}
+
+QWidget* topmostChild(QWidget* parent) {
+    QWidget* top = nullptr;
+    for (QObject* o : parent->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && w->isWindow() == false)
+            top = w;
+    return top;
+}
+
+}  // namespace
+
+TEST(DisplayPanel, OpensOnTopWithTheFocusKeeperPausedAndTheMarkClosesIt) {
+    ProgramStage p;
+    MainControls& c = p.c();
+    ASSERT_EQ(c.focusKeeper->interval(), 200);
+    p.choose(QStringLiteral("其它设置"));
+    EXPECT_FALSE(c.panel->isHidden());
+    EXPECT_EQ(topmostChild(p.window.get()), c.panel);
+    EXPECT_EQ(c.focusKeeper->interval(), 0);
+    EXPECT_FALSE(c.focusKeeper->isActive());
+
+    // Only a left press on the mark closes it.
+    pressPanelAt(c.panel, c.panelClose->geometry().center(), Qt::RightButton);
+    EXPECT_FALSE(c.panel->isHidden());
+    pressPanelAt(c.panel, c.panelClose->geometry().center());
+    EXPECT_TRUE(c.panel->isHidden());
+    EXPECT_EQ(c.focusKeeper->interval(), 200);
+    EXPECT_TRUE(c.focusKeeper->isActive());
+    EXPECT_EQ(c.panel->pos(), QPoint(8, 112));
+}
+
+TEST(DisplayPanel, ValuesClosedWithTheMarkDriveTheNextDrawButAreNotStored) {
+    const QString config = QStringLiteral("[zbt]\r\n一=5\r\n滚动速度=30\r\n禁用特效=真\r\n");
+    ProgramStage p(config);
+    MainControls& c = p.c();
+    const QByteArray stored = p.dir.readBytes("config.a");
+    p.choose(QStringLiteral("其它设置"));
+    c.speedEdit->setText(QStringLiteral("10"));
+    c.effectsOffBox->setChecked(false);
+    pressPanelAt(c.panel, c.panelClose->geometry().center());
+
+    EXPECT_EQ(c.speedEdit->text(), QStringLiteral("10"));
+    EXPECT_FALSE(c.effectsOffBox->isChecked());
+    EXPECT_EQ(p.dir.readBytes("config.a"), stored);
+    p.window->findChild<RollingDraw*>()->startLabelPressed();
+    EXPECT_EQ(c.stepTimer->interval(), 10);
+
+    // After a restart the stored values return.
+    MainWindow restarted(*p.context);
+    EXPECT_EQ(restarted.controls().speedEdit->text(), QStringLiteral("30"));
+    EXPECT_TRUE(restarted.controls().effectsOffBox->isChecked());
+}
+
+TEST(DisplayPanel, SavingTheDesignValuesStoresThemInOrderAndKeepsTheBaseWheel) {
+    ProgramStage p;
+    MainControls& c = p.c();
+    const QPoint wheelAt = c.wheelFrame->pos();
+    p.choose(QStringLiteral("其它设置"));
+    c.saveButton->click();
+
+    EXPECT_EQ(p.dir.readText("config.a"),
+              QStringLiteral("[zbt]\r\n界面大小=全屏\r\n奖品图片高=160\r\n奖品图片宽=200\r\n滚动速度=30\r\n"
+                             "禁用特效=假\r\n自动停止=0\r\n计次=0\r\n"));
+    EXPECT_EQ(ReadWheelLayout(*p.window), BaseWheelLayout());
+    EXPECT_EQ(c.wheelFrame->pos(), wheelAt);
+    EXPECT_EQ(c.resultPicture->size(), QSize(200, 160));
+    EXPECT_TRUE(c.panel->isHidden());
+    EXPECT_EQ(c.focusKeeper->interval(), 200);
+    EXPECT_TRUE(p.host.messages.isEmpty());
+}
+
+TEST(DisplayPanel, TheWheelSizeIsAppliedFromTheBaseLayoutEachTime) {
+    const WheelLayout base = BaseWheelLayout();
+    const WheelLayout twice = EnlargedOnce(EnlargedOnce(base));
+    ASSERT_EQ(twice.frame, QSize(605, 605));
+    ASSERT_EQ(twice.startFontSize, 36);
+
+    // From the design wheel: saved twice, the same wheel, its outline redrawn.
+    ProgramStage p;
+    MainControls& c = p.c();
+    const QPoint wheelAt = c.wheelFrame->pos();
+    c.wheelSizeEdit->setText(QStringLiteral("2"));
+    for (int round = 0; round < 2; ++round) {
+        c.saveButton->click();
+        EXPECT_EQ(ReadWheelLayout(*p.window), twice) << round;
+        EXPECT_EQ(c.wheelFrame->pos(), wheelAt);
+        EXPECT_EQ(p.config(QStringLiteral("计次")), QStringLiteral("2"));
+    }
+    EXPECT_TRUE(c.wheelFrame->mask().contains(QPoint(600, 302)));  // beyond the old 500 circle
+    EXPECT_FALSE(c.wheelFrame->mask().contains(QPoint(3, 3)));
+
+    // From a wheel enlarged at start-up, and sizes that give the base wheel.
+    struct Case {
+        const char* typed;
+        WheelLayout expected;
+    };
+    const Case cases[] = {{"2", twice}, {"1.9", EnlargedOnce(base)}, {"0", base}, {"-1", base}, {"abc", base}};
+    for (const Case& k : cases) {
+        ProgramStage big(QStringLiteral("[zbt]\r\n计次=3\r\n"));
+        ASSERT_EQ(big.c().wheelFrame->width(), 665);
+        big.c().wheelSizeEdit->setText(QString::fromUtf8(k.typed));
+        big.c().saveButton->click();
+        EXPECT_EQ(ReadWheelLayout(*big.window), k.expected) << k.typed;
+        EXPECT_EQ(big.config(QStringLiteral("计次")), QString::fromUtf8(k.typed));
+    }
+}
+
+TEST(DisplayPanel, ThePictureSizeTakesEffectAtOnce) {
+    struct Case {
+        const char* width;
+        const char* height;
+        QSize size;
+    };
+    const Case cases[] = {
+        {"300", "250", {300, 250}},
+        {"abc", "-5", {0, 0}},
+        // Far beyond any screen: bounded as at start-up.
+        {"99999999999", "12.9", {1000000, 12}},
+    };
+    for (const Case& k : cases) {
+        ProgramStage p;
+        MainControls& c = p.c();
+        c.pictureWidthEdit->setText(QString::fromUtf8(k.width));
+        c.pictureHeightEdit->setText(QString::fromUtf8(k.height));
+        c.saveButton->click();
+        EXPECT_EQ(c.resultPicture->size(), k.size) << k.width;
+        EXPECT_EQ(p.config(QStringLiteral("奖品图片宽")), QString::fromUtf8(k.width));
+        EXPECT_EQ(p.config(QStringLiteral("奖品图片高")), QString::fromUtf8(k.height));
+    }
+}
+
+TEST(DisplayPanel, DraggingByTheFrameMovesItWhileTheButtonIsHeldAndKeepsItInTheWindow) {
+    ProgramStage p;
+    MainControls& c = p.c();
+    QWidget* panel = c.panel;
+    p.choose(QStringLiteral("其它设置"));
+    const QByteArray stored = p.dir.readBytes("config.a");
+    ASSERT_EQ(p.window->size(), QSize(1920, 1080));
+
+    struct Case {
+        QPoint at;  // in the panel
+        bool drags;
+    };
+    const Case cases[] = {
+        {{120, 8}, true},   // the bare frame
+        {{40, 8}, true},    // the title lets presses through to the frame
+        {{10, 10}, false},  // the icon
+        {{100, 90}, false}, // the group box of the fields
+        {{195, 40}, false}, // an edit box
+    };
+    for (const Case& k : cases) {
+        panel->move(8, 112);
+        const QPoint pressed = panel->mapToGlobal(k.at);
+        pressPanelAt(panel, k.at);
+        moveMouseTo(panel, pressed + QPoint(40, 25), Qt::LeftButton);
+        releaseAt(panel, pressed + QPoint(40, 25));
+        EXPECT_EQ(panel->pos(), k.drags ? QPoint(48, 137) : QPoint(8, 112)) << k.at.x() << "," << k.at.y();
+    }
+
+    // Moves after the release leave it where it is.
+    const QPoint from = panel->mapToGlobal(QPoint(120, 8));
+    pressPanelAt(panel, {120, 8});
+    releaseAt(panel, from);
+    moveMouseTo(panel, from + QPoint(300, 300), Qt::NoButton);
+    moveMouseTo(panel, from + QPoint(300, 300), Qt::LeftButton);
+    EXPECT_EQ(panel->pos(), QPoint(8, 112));
+
+    // Never out of the window, whichever way it is pulled.
+    const QPoint grip = panel->mapToGlobal(QPoint(120, 8));
+    pressPanelAt(panel, {120, 8});
+    moveMouseTo(panel, grip + QPoint(5000, 5000), Qt::LeftButton);
+    EXPECT_EQ(panel->pos(), QPoint(1920 - 272, 1080 - 200));
+    moveMouseTo(panel, grip - QPoint(5000, 5000), Qt::LeftButton);
+    EXPECT_EQ(panel->pos(), QPoint(0, 0));
+    releaseAt(panel, grip);
+
+    // A panel left outside (the window became smaller) comes back inside.
+    pressPanelAt(panel, c.panelClose->geometry().center());
+    panel->move(3000, 2000);
+    p.choose(QStringLiteral("其它设置"));
+    EXPECT_EQ(panel->pos(), QPoint(1920 - 272, 1080 - 200));
+    EXPECT_EQ(p.dir.readBytes("config.a"), stored);
+}
+
+TEST(DisplayPanel, SettingsThatCannotBeWrittenAreReportedAndStillApplied) {
+    ProgramStage p;
+    MainControls& c = p.c();
+    p.blockFile("config.a");
+    p.choose(QStringLiteral("其它设置"));
+    c.pictureWidthEdit->setText(QStringLiteral("300"));
+    c.wheelSizeEdit->setText(QStringLiteral("1"));
+    c.saveButton->click();
+    ASSERT_EQ(p.host.messages.size(), 1);
+    EXPECT_EQ(p.host.messages[0].text, kSettingsNotSavedMessage);
+    EXPECT_EQ(c.resultPicture->width(), 300);
+    EXPECT_EQ(c.wheelFrame->width(), 550);
+    EXPECT_TRUE(c.panel->isHidden());
+}

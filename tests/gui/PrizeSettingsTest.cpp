@@ -1,0 +1,218 @@
+// The prize settings and results windows on a real program directory:
+// what they show, what they store and what the draw takes from them.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "dialogs/DialogMessages.h"
+#include "dialogs/PrizeSettingsWindow.h"
+#include "dialogs/ResultsWindow.h"
+#include "support/ProgramStage.h"
+#include "ui/DesignTimer.h"
+#include "ui/Widgets.h"
+
+using namespace quillaro;
+using test::ProgramStage;
+
+namespace {
+
+QStringList countsShown(const PrizeSettingsWindow& w) {
+    QStringList texts;
+    for (int slot = 1; slot <= 8; ++slot)
+        texts << w.countEdit(slot)->text();
+    return texts;
+}
+
+QStringList wonShown(const ResultsWindow& w) {
+    QStringList texts;
+    for (int slot = 1; slot <= 8; ++slot)
+        texts << w.wonEdit(slot)->text();
+    return texts;
+}
+
+const QStringList kDesignCounts = {"1", "2", "4", "8", "10", "15", "20", "50"};
+
+}  // namespace
+
+TEST(PrizeSettings, CountsAreShownOnlyWhenSlotOneHasOne) {
+    struct Case {
+        const char* config;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"", kDesignCounts},
+        // Slot 1 empty: the stored later counts are not shown.
+        {"[zbt]\r\n二=7\r\n三=7\r\n四=7\r\n五=7\r\n六=7\r\n七=7\r\n八=7\r\n", kDesignCounts},
+        {"[zbt]\r\n一=\r\n二=7\r\n", kDesignCounts},
+        // Slot 1 set: every box shows its key, a missing one as empty.
+        {"[zbt]\r\n一=3\r\n二=0\r\n三=abc\r\n四=4\r\n六=6\r\n七=-1\r\n八=2.5\r\n",
+         {"3", "0", "abc", "4", "", "6", "-1", "2.5"}},
+    };
+    for (const Case& c : cases) {
+        ProgramStage p(QString::fromUtf8(c.config));
+        PrizeSettingsWindow w(*p.window);
+        EXPECT_EQ(countsShown(w), c.shown) << c.config;
+    }
+}
+
+TEST(PrizeSettings, OnlyTheExactTextTrueShowsProbabilityMode) {
+    struct Case {
+        const char* lx;  // nullptr: no key
+        bool probability;
+    };
+    const Case cases[] = {{nullptr, false}, {"真", true}, {"假", false}, {"true", false},
+                          {"TRUE", false}, {"1", false},  {"真真", false}};
+    for (const Case& c : cases) {
+        ProgramStage p(c.lx ? QStringLiteral("[zbt]\r\nlx=%1\r\n").arg(QString::fromUtf8(c.lx)) : QString());
+        PrizeSettingsWindow w(*p.window);
+        EXPECT_EQ(w.probabilityButton()->isChecked(), c.probability) << (c.lx ? c.lx : "(none)");
+        EXPECT_EQ(w.quantityButton()->isChecked(), !c.probability) << (c.lx ? c.lx : "(none)");
+    }
+}
+
+TEST(PrizeSettings, ConfirmStoresTheTextsAsTypedAndCountsTheirLeadingNumbers) {
+    ProgramStage p(QStringLiteral("[zbt]\r\n一=1\r\n"));
+    PrizeSettingsWindow w(*p.window);
+    w.show();
+    int finished = 0;
+    QObject::connect(&w, &QDialog::finished, [&] { ++finished; });
+    // Box 5 shows empty (its key is missing) and is saved that way.
+    ASSERT_EQ(w.countEdit(5)->text(), QString());
+    const QStringList typed = {"3.7", "12abc", "-2", "abc", "", "1e3", " 7", "99999999999"};
+    for (int slot = 1; slot <= 8; ++slot)
+        if (slot != 5)
+            w.countEdit(slot)->setText(typed[slot - 1]);
+
+    w.confirmButton()->click();
+
+    for (int slot = 1; slot <= 8; ++slot)
+        EXPECT_EQ(p.config(UnitCountKey(slot)), typed[slot - 1].trimmed()) << slot;
+    // Stored as typed: the raw line keeps the blank the reader trims.
+    EXPECT_TRUE(p.dir.readText("config.a").contains(QStringLiteral("七= 7\r\n")));
+    const std::array<int32_t, 8> counts = {3, 12, -2, 0, 0, 1000, 7, INT32_MAX};
+    EXPECT_EQ(p.g().SlotCounts, counts);
+    ASSERT_EQ(p.host.messages.size(), 1);
+    EXPECT_EQ(p.host.messages[0].text, QStringLiteral("设置成功！"));
+    EXPECT_EQ(p.host.messages[0].style, kOkOnly);
+    EXPECT_EQ(p.host.messages[0].caption, QStringLiteral("信息："));
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST(PrizeSettings, ModeIsStoredOnClickEvenWhenTheWindowIsClosedWithoutConfirm) {
+    ProgramStage p;
+    const auto countsBefore = p.g().SlotCounts;
+    PrizeSettingsWindow w(*p.window);
+    w.show();
+    w.countEdit(1)->setText(QStringLiteral("9"));
+
+    w.probabilityButton()->click();
+    EXPECT_EQ(p.config("lx"), QStringLiteral("真"));
+    EXPECT_FALSE(w.quantityButton()->isChecked());
+    w.close();
+
+    EXPECT_EQ(p.config("lx"), QStringLiteral("真"));
+    EXPECT_EQ(p.config("一"), QString());
+    EXPECT_EQ(p.g().SlotCounts, countsBefore);
+    EXPECT_TRUE(p.host.messages.isEmpty());
+
+    // Opened again it shows the stored mode; quantity is stored as "假".
+    PrizeSettingsWindow again(*p.window);
+    EXPECT_TRUE(again.probabilityButton()->isChecked());
+    again.quantityButton()->click();
+    EXPECT_EQ(p.config("lx"), QStringLiteral("假"));
+    EXPECT_TRUE(again.quantityButton()->isChecked());
+    EXPECT_FALSE(again.probabilityButton()->isChecked());
+}
+
+TEST(PrizeSettings, WhatCannotBeWrittenIsReportedNeverAnnouncedAsSaved) {
+    ProgramStage p(QStringLiteral("[zbt]\r\n一=5\r\n"));
+    const auto countsBefore = p.g().SlotCounts;
+    PrizeSettingsWindow w(*p.window);
+    w.show();
+    p.blockFile("config.a");
+
+    // The mode shown goes back to what the draw will use.
+    w.probabilityButton()->click();
+    EXPECT_TRUE(w.quantityButton()->isChecked());
+    // The counts: no "设置成功！", the window stays open, nothing taken over.
+    w.countEdit(1)->setText(QStringLiteral("40"));
+    w.confirmButton()->click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(p.g().SlotCounts, countsBefore);
+    ASSERT_EQ(p.host.messages.size(), 2);
+    EXPECT_EQ(p.host.messages[0].text, kSettingsNotSavedMessage);
+    EXPECT_EQ(p.host.messages[1].text, kSettingsNotSavedMessage);
+}
+
+TEST(PrizeSettings, BothWindowsShowTheSlotPicturesEvenTheOneHeldAsideByADraw) {
+    ProgramStage p(QStringLiteral("[zbt]\r\n一=5\r\n"), true);
+    auto filePicture = [&](int n) { return Picture::fromFile(p.dir.files().prizePicture(n)); };
+    {
+        PrizeSettingsWindow settings(*p.window);
+        ResultsWindow results(*p.window);
+        for (int slot = 1; slot <= 8; ++slot) {
+            ASSERT_FALSE(filePicture(slot).isEmpty());
+            EXPECT_EQ(settings.pictureBox(slot)->picture(), filePicture(slot)) << slot;
+            EXPECT_EQ(results.pictureBox(slot)->picture(), filePicture(slot)) << slot;
+        }
+    }
+    // A rolling draw: the lit slot's box is empty, its picture held aside.
+    emit p.c().startLabel->leftButtonDown({5, 5}, 0);
+    emit p.c().stepTimer->tick();
+    emit p.c().stepTimer->tick();
+    ASSERT_TRUE(p.c().slotBoxes[1]->picture().isEmpty());
+    PrizeSettingsWindow settings(*p.window);
+    ResultsWindow results(*p.window);
+    EXPECT_EQ(settings.pictureBox(2)->picture(), filePicture(2));
+    EXPECT_EQ(results.pictureBox(2)->picture(), filePicture(2));
+    EXPECT_EQ(settings.pictureBox(1)->picture(), filePicture(1));
+}
+
+TEST(Results, ShowsTheStoredCountsAMissingOneEmpty) {
+    ProgramStage p;
+    p.dir.writeText("jieguo.a", QStringLiteral("[zjjg]\r\nj1=3\r\nj2=0\r\nj4=12\r\nj8=x\r\n"));
+    ResultsWindow w(*p.window);
+    EXPECT_EQ(wonShown(w), QStringList({"3", "0", "", "12", "", "", "", "x"}));
+}
+
+TEST(Results, ClearingAsksFirstAndOnOkZeroesAllEightKeysInOrder) {
+    ProgramStage p;
+    const QByteArray before = ini::Encode(QStringLiteral("[zjjg]\r\nj2=4\r\nj7=1\r\n"));
+    p.dir.writeBytes("jieguo.a", before);
+    ResultsWindow w(*p.window);
+    w.show();
+
+    p.host.messageAnswers = {kAnswerCancel};
+    w.clearButton()->click();
+    ASSERT_EQ(p.host.messages.size(), 1);
+    EXPECT_EQ(p.host.messages[0].text, QStringLiteral("确定要清空中奖结果吗？"));
+    EXPECT_EQ(p.host.messages[0].caption, QStringLiteral("确定清空吗？"));
+    EXPECT_EQ(p.host.messages[0].style, kOkCancel);
+    EXPECT_EQ(p.dir.readBytes("jieguo.a"), before);
+    EXPECT_EQ(wonShown(w), QStringList({"", "4", "", "", "", "", "1", ""}));
+
+    p.host.messageAnswers = {kAnswerOk};
+    w.clearButton()->click();
+    EXPECT_EQ(p.host.messages.size(), 2);
+    EXPECT_EQ(wonShown(w), QStringList(8, QStringLiteral("0")));
+    EXPECT_TRUE(w.isVisible());
+    // Existing keys rewritten in place, the missing ones added after them.
+    EXPECT_EQ(p.dir.readText("jieguo.a"),
+              QStringLiteral("[zjjg]\r\nj2=0\r\nj7=0\r\nj1=0\r\nj3=0\r\nj4=0\r\nj5=0\r\nj6=0\r\nj8=0\r\n"));
+}
+
+TEST(Results, ACountThatCannotBeClearedIsNotShownAsZero) {
+    ProgramStage p;
+    p.blockFile("jieguo.a");
+    ResultsWindow w(*p.window);
+    w.show();
+    p.host.messageAnswers = {kAnswerOk};
+    w.clearButton()->click();
+    ASSERT_EQ(p.host.messages.size(), 2);
+    EXPECT_EQ(p.host.messages[1].text, kResultsNotClearedMessage);
+    EXPECT_EQ(wonShown(w), QStringList(8, QString()));
+    EXPECT_TRUE(w.isVisible());
+}
