@@ -32,17 +32,19 @@ cleanup() {
 trap cleanup EXIT
 
 start_xvfb() {
-    local n
-    for n in $(seq 90 160); do
-        [[ -e "/tmp/.X$n-lock" || -e "/tmp/.X11-unix/X$n" ]] && continue
-        Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-        XVFB_PID=$!
-        export DISPLAY=":$n"
-        for _ in $(seq 1 50); do
+    # Xvfb picks a free display itself and tells it through a file descriptor,
+    # so tests running side by side never race for the same number.
+    local number="$WORK/display"
+    : >"$number"
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 1 100); do
+        if [[ -s "$number" ]]; then
+            export DISPLAY=":$(tr -dc '0-9' <"$number")"
             xdpyinfo >/dev/null 2>&1 && return 0
-            kill -0 "$XVFB_PID" 2>/dev/null || break
-            sleep 0.1
-        done
+        fi
+        kill -0 "$XVFB_PID" 2>/dev/null || break
+        sleep 0.05
     done
     fail "cannot start Xvfb"
 }
