@@ -1,6 +1,7 @@
 #include "app/Features.h"
 
 #include "app/MainWindow.h"
+#include "appearance/Appearance.h"
 
 namespace quillaro {
 
@@ -12,6 +13,7 @@ void InstallFeatures(MainWindow& window) {
     // Prize settings, results, password and the display settings panel.
 
     // Titles, fonts, wheel styles, dragging, background, music, prize pictures.
+    InstallAppearance(window);
 }
 
 }  // namespace quillaro

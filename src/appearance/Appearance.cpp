@@ -1,0 +1,17 @@
+#include "appearance/Appearance.h"
+
+#include "app/MainWindow.h"
+#include "appearance/TitleEditor.h"
+#include "appearance/TitleFonts.h"
+#include "appearance/WheelStyles.h"
+
+namespace quillaro {
+
+void InstallAppearance(MainWindow& window) {
+    // Each lives as long as the window, as its child.
+    new TitleEditor(window);
+    new TitleFonts(window);
+    new WheelStyles(window);
+}
+
+}  // namespace quillaro
