@@ -1,6 +1,7 @@
 #include "appearance/Appearance.h"
 
 #include "app/MainWindow.h"
+#include "appearance/DragPositioning.h"
 #include "appearance/TitleEditor.h"
 #include "appearance/TitleFonts.h"
 #include "appearance/WheelStyles.h"
@@ -12,6 +13,7 @@ void InstallAppearance(MainWindow& window) {
     new TitleEditor(window);
     new TitleFonts(window);
     new WheelStyles(window);
+    new DragPositioning(window);
 }
 
 }  // namespace quillaro
