@@ -1,7 +1,9 @@
 #include "appearance/Appearance.h"
 
 #include "app/MainWindow.h"
+#include "appearance/BackgroundControl.h"
 #include "appearance/DragPositioning.h"
+#include "appearance/MusicControl.h"
 #include "appearance/TitleEditor.h"
 #include "appearance/TitleFonts.h"
 #include "appearance/WheelStyles.h"
@@ -14,6 +16,8 @@ void InstallAppearance(MainWindow& window) {
     new TitleFonts(window);
     new WheelStyles(window);
     new DragPositioning(window);
+    new BackgroundControl(window);
+    new MusicControl(window);
 }
 
 }  // namespace quillaro
