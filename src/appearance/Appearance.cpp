@@ -4,6 +4,7 @@
 #include "appearance/BackgroundControl.h"
 #include "appearance/DragPositioning.h"
 #include "appearance/MusicControl.h"
+#include "appearance/PrizePictures.h"
 #include "appearance/TitleEditor.h"
 #include "appearance/TitleFonts.h"
 #include "appearance/WheelStyles.h"
@@ -18,6 +19,7 @@ void InstallAppearance(MainWindow& window) {
     new DragPositioning(window);
     new BackgroundControl(window);
     new MusicControl(window);
+    new PrizePictures(window);
 }
 
 }  // namespace quillaro
