@@ -67,7 +67,7 @@ TEST(BackgroundPicture, CancelKeepsThePictureButHidesTheResultPicture) {
 
 // Replacing the background twice in quick succession with pictures of the
 // same file size shows the second, and a copy that fails keeps the last.
-TEST(BackgroundPicture, ShowsWhat底图HoldsAfterEveryChoice) {
+TEST(BackgroundPicture, ShowsWhatTheStoredFileHoldsAfterEveryChoice) {
     TempProgramDir dir;
     const QByteArray red = JpegBytes(Qt::red);
     QByteArray other = red;
