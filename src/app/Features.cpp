@@ -1,6 +1,7 @@
 #include "app/Features.h"
 
 #include "app/MainWindow.h"
+#include "appearance/Appearance.h"
 #include "dialogs/SettingsDialogs.h"
 #include "draw/screen/RollingDraw.h"
 
@@ -14,6 +15,7 @@ void InstallFeatures(MainWindow& window) {
     InstallSettingsDialogs(window);
 
     // Titles, fonts, wheel styles, dragging, background, music, prize pictures.
+    InstallAppearance(window);
 }
 
 }  // namespace quillaro

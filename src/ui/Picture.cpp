@@ -21,6 +21,11 @@ QImage decode(const QByteArray& bytes) {
     const QSize size = reader.size();
     if (!size.isValid())
         return {};
+    // Decoding scaled down allocates little, but the decoder still walks
+    // every declared row: a few bytes declaring 65535 x 65535 pixels would
+    // hold the screen for seconds and show a grey nothing.
+    if (static_cast<qint64>(size.width()) * size.height() > Picture::kMaxDeclaredPixels)
+        return {};
     if (size.width() > Picture::kMaxDecodedSide || size.height() > Picture::kMaxDecodedSide)
         reader.setScaledSize(size.scaled(Picture::kMaxDecodedSide, Picture::kMaxDecodedSide, Qt::KeepAspectRatio));
     QImage image = reader.read();

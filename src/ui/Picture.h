@@ -27,6 +27,9 @@ struct Picture {
 
     static constexpr int kMaxDecodedSide = 1600;
     static constexpr int kAllocationLimitMB = 256;
+    // Pictures declaring more pixels than that limit holds at 4 bytes each
+    // (8192 x 8192) are not decoded at all.
+    static constexpr qint64 kMaxDeclaredPixels = qint64(kAllocationLimitMB) * 1024 * 1024 / 4;
     // Larger files are not read at all (a picture, not a film).
     static constexpr qint64 kMaxFileBytes = 64ll * 1024 * 1024;
 };

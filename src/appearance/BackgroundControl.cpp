@@ -1,0 +1,40 @@
+#include "appearance/BackgroundControl.h"
+
+#include <QFile>
+
+#include "app/AppContext.h"
+#include "app/MainWindow.h"
+#include "appearance/PictureFile.h"
+#include "menu/ContextMenu.h"
+#include "store/FileCopy.h"
+#include "ui/Widgets.h"
+
+namespace quillaro {
+
+BackgroundControl::BackgroundControl(MainWindow& window) : QObject(&window), window_(window) {
+    connect(window.menu().item(QStringLiteral("更换背景图")), &QAction::triggered, this, [this] { change(); });
+    connect(window.menu().item(QStringLiteral("取消背景图")), &QAction::triggered, this, [this] { remove(); });
+}
+
+void BackgroundControl::change() {
+    AppContext& ctx = window_.context();
+    const FileAnswer answer = ctx.host.openFile(QStringLiteral("图形文件(*.jpg)|*.jpg"));
+    if (answer.confirmed) {
+        // A failed copy keeps the old 底图.jpg, which is then shown again.
+        CopyFileReplacing(answer.path, ctx.files.backgroundPicture());
+        showStoredPicture();
+    }
+    window_.controls().resultPicture->hide();
+}
+
+void BackgroundControl::remove() {
+    QFile::remove(window_.context().files.backgroundPicture());  // none is fine
+    showStoredPicture();
+    window_.controls().resultPicture->hide();
+}
+
+void BackgroundControl::showStoredPicture() {
+    window_.setBackgroundPicture(ReadPictureFile(window_.context().files.backgroundPicture()));
+}
+
+}  // namespace quillaro

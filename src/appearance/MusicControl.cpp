@@ -1,0 +1,40 @@
+#include "appearance/MusicControl.h"
+
+#include <QDir>
+
+#include "app/AppContext.h"
+#include "app/MainWindow.h"
+#include "menu/ContextMenu.h"
+#include "store/FileCopy.h"
+#include "store/SettingsStore.h"
+#include "ui/TextNumber.h"
+
+namespace quillaro {
+
+namespace {
+const QString kOn = QStringLiteral("启用背景音乐");
+const QString kOff = QStringLiteral("禁用背景音乐");
+}  // namespace
+
+MusicControl::MusicControl(MainWindow& window) : QObject(&window), window_(window) {
+    connect(window.menu().item(QStringLiteral("更换背景音乐")), &QAction::triggered, this, [this] { change(); });
+    connect(window.menu().item(kOn), &QAction::triggered, this, [this] { setEnabled(true); });
+    connect(window.menu().item(kOff), &QAction::triggered, this, [this] { setEnabled(false); });
+}
+
+void MusicControl::change() {
+    AppContext& ctx = window_.context();
+    QDir().mkdir(ctx.files.musicFolder());  // an existing folder is fine
+    const FileAnswer answer = ctx.host.openFile(QStringLiteral("音乐文件(*.mp3)|*.mp3"));
+    if (!answer.confirmed)
+        return;
+    CopyFileReplacing(answer.path, ctx.files.musicFile());
+}
+
+void MusicControl::setEnabled(bool enabled) {
+    window_.menu().checkOnly(enabled ? kOn : kOff, {kOn, kOff});
+    WriteSetting(window_.context().files.settingsFile(), QStringLiteral("zbt"), QStringLiteral("背景音乐"),
+                 TruthToText(enabled));
+}
+
+}  // namespace quillaro

@@ -1,0 +1,71 @@
+#include "appearance/TitleFonts.h"
+
+#include <QFontInfo>
+#include <cmath>
+
+#include "app/AppContext.h"
+#include "app/MainWindow.h"
+#include "appearance/Titles.h"
+#include "menu/ContextMenu.h"
+#include "store/SettingsStore.h"
+#include "ui/Widgets.h"
+
+namespace quillaro {
+
+namespace {
+
+// Colours are stored as 0x00BBGGRR.
+QColor fromColourValue(uint32_t value) { return QColor(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff); }
+
+uint32_t toColourValue(const QColor& colour) {
+    return static_cast<uint32_t>(colour.red()) | static_cast<uint32_t>(colour.green()) << 8 |
+           static_cast<uint32_t>(colour.blue()) << 16;
+}
+
+// The size start-up reads back; whole points as the dialog gives them.
+int pointSize(const QFont& font) {
+    const int points = font.pointSize();
+    return points > 0 ? points : QFontInfo(font).pointSize();
+}
+
+}  // namespace
+
+TitleFonts::TitleFonts(MainWindow& window) : QObject(&window), window_(window) {
+    connect(window.menu().item(QStringLiteral("主标题字体")), &QAction::triggered, this,
+            [this] { choose(MainTitleRole(window_)); });
+    connect(window.menu().item(QStringLiteral("副标题字体")), &QAction::triggered, this,
+            [this] { choose(SubtitleRole(window_)); });
+}
+
+void TitleFonts::choose(const TitleRole& role) {
+    AppContext& ctx = window_.context();
+    TransparentLabel* label = role.label;
+
+    // A fresh record, not the title's current font: flags the dialog leaves
+    // off are off.
+    QFont record(QStringLiteral("宋体"));
+    record.setPointSize(9);
+    const FontAnswer answer = ctx.host.chooseFont();
+    if (answer.confirmed) {
+        record.setBold(answer.bold);
+        record.setItalic(answer.italic);
+        record.setUnderline(answer.underline);
+        record.setStrikeOut(answer.strikeOut);
+        // Start-up accepts sizes up to 1000 points; the same bound here.
+        if (answer.pointSize > 0)
+            record.setPointSize(qMin(answer.pointSize, 1000));
+        record.setFamily(answer.face);
+        label->setFont(record);
+        label->setTextColour(fromColourValue(answer.colour));
+    }
+
+    const QString file = ctx.files.settingsFile();
+    const QString yanse = QStringLiteral("yanse");
+    const int points = pointSize(label->font());
+    WriteSetting(file, yanse, role.faceKey(), label->font().family());
+    WriteSetting(file, yanse, role.sizeKey(), QString::number(points));
+    WriteSetting(file, yanse, role.colourKey(), QString::number(toColourValue(label->textColour())));
+    label->resize(label->width(), static_cast<int>(std::floor(1.8 * points)));
+}
+
+}  // namespace quillaro

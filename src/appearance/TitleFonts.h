@@ -1,0 +1,25 @@
+#pragma once
+// Font and colour of the two titles ("主标题字体", "副标题字体").
+#include <QObject>
+
+namespace quillaro {
+
+class MainWindow;
+struct TitleRole;
+
+class TitleFonts : public QObject {
+    Q_OBJECT
+public:
+    explicit TitleFonts(MainWindow& window);
+
+    // Opens the font dialog; a confirmed choice becomes the title's font and
+    // colour. Confirmed or not, the title's face, size and colour are
+    // written back and its height follows its size. Bold, italic, underline
+    // and strike-out are not stored: they last while the program runs.
+    void choose(const TitleRole& role);
+
+private:
+    MainWindow& window_;
+};
+
+}  // namespace quillaro

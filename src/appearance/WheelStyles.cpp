@@ -1,0 +1,33 @@
+#include "appearance/WheelStyles.h"
+
+#include "app/AppContext.h"
+#include "app/Composer.h"
+#include "app/MainWindow.h"
+#include "menu/ContextMenu.h"
+#include "store/SettingsStore.h"
+
+namespace quillaro {
+
+namespace {
+const QStringList& styleItems() {
+    static const QStringList items = {QStringLiteral("样式一"), QStringLiteral("样式二"), QStringLiteral("样式三"),
+                                      QStringLiteral("样式四")};
+    return items;
+}
+}  // namespace
+
+WheelStyles::WheelStyles(MainWindow& window) : QObject(&window), window_(window) {
+    for (int n = 1; n <= 4; ++n)
+        connect(window.menu().item(styleItems()[n - 1]), &QAction::triggered, this, [this, n] { select(n); });
+}
+
+void WheelStyles::select(int n) {
+    // A checkable item has already toggled itself when it is chosen; this
+    // puts the mark back on it even when it was the checked one.
+    window_.menu().checkOnly(styleItems()[n - 1], styleItems());
+    ShowWheelPicture(window_, n);
+    WriteSetting(window_.context().files.settingsFile(), QStringLiteral("zbt"), QStringLiteral("样式"),
+                 QStringLiteral("zp%1").arg(n));
+}
+
+}  // namespace quillaro

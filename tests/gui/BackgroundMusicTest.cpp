@@ -1,0 +1,176 @@
+// The background picture and the music file, chosen through the menu and
+// copied into the program directory.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "gui/RunningApp.h"
+#include "ui/Widgets.h"
+
+using namespace quillaro;
+using quillaro::test::JpegBytes;
+using quillaro::test::RunningApp;
+using quillaro::test::TempProgramDir;
+using quillaro::test::WithDeclaredSize;
+
+namespace {
+const QString kPictureFilter = QStringLiteral("图形文件(*.jpg)|*.jpg");
+const QString kMusicFilter = QStringLiteral("音乐文件(*.mp3)|*.mp3");
+}  // namespace
+
+TEST(BackgroundPicture, ChosenRemovedAndKeptAcrossRestarts) {
+    TempProgramDir dir;
+    const QByteArray blue = JpegBytes(Qt::blue);
+    dir.writeBytes("chosen/stage.jpg", blue);
+    RunningApp app(dir);
+    // A fresh installation: no background, and removing none is harmless.
+    EXPECT_TRUE(app.window().backgroundPicture().isEmpty());
+    app.choose("取消背景图");
+    EXPECT_TRUE(app.window().backgroundPicture().isEmpty());
+    EXPECT_FALSE(dir.exists("底图.jpg"));
+
+    app.controls().resultPicture->show();
+    app.host.fileAnswers = {{true, dir.path("chosen/stage.jpg")}};
+    app.choose("更换背景图");
+    EXPECT_EQ(app.host.fileFilters.last(), kPictureFilter);
+    EXPECT_EQ(dir.readBytes("底图.jpg"), blue);
+    EXPECT_EQ(app.window().backgroundPicture().bytes, blue);
+    EXPECT_FALSE(app.window().backgroundPicture().image.isNull());
+    EXPECT_FALSE(app.controls().resultPicture->isVisible());
+
+    // The program's copy outlives the chosen file.
+    QFile::remove(dir.path("chosen/stage.jpg"));
+    app.restart();
+    EXPECT_EQ(app.window().backgroundPicture().bytes, blue);
+
+    app.controls().resultPicture->show();
+    app.choose("取消背景图");
+    EXPECT_FALSE(dir.exists("底图.jpg"));
+    EXPECT_TRUE(app.window().backgroundPicture().isEmpty());
+    EXPECT_FALSE(app.controls().resultPicture->isVisible());
+    app.restart();
+    EXPECT_TRUE(app.window().backgroundPicture().isEmpty());
+}
+
+TEST(BackgroundPicture, CancelKeepsThePictureButHidesTheResultPicture) {
+    TempProgramDir dir;
+    const QByteArray green = JpegBytes(Qt::green);
+    dir.writeBytes("底图.jpg", green);
+    RunningApp app(dir);
+    app.controls().resultPicture->show();
+    app.choose("更换背景图");  // no answer queued: Cancel
+    EXPECT_EQ(app.host.fileFilters.size(), 1);
+    EXPECT_EQ(dir.readBytes("底图.jpg"), green);
+    EXPECT_EQ(app.window().backgroundPicture().bytes, green);
+    EXPECT_FALSE(app.controls().resultPicture->isVisible());
+}
+
+// Replacing the background twice in quick succession with pictures of the
+// same file size shows the second, and a copy that fails keeps the last.
+TEST(BackgroundPicture, ShowsWhatTheStoredFileHoldsAfterEveryChoice) {
+    TempProgramDir dir;
+    const QByteArray red = JpegBytes(Qt::red);
+    QByteArray other = red;
+    other[other.size() - 3] = static_cast<char>(other[other.size() - 3] ^ 0x01);  // same size, other bytes
+    dir.writeBytes("a.jpg", red);
+    dir.writeBytes("b.jpg", other);
+    RunningApp app(dir);
+    app.host.fileAnswers = {{true, dir.path("a.jpg")}, {true, dir.path("b.jpg")}, {true, dir.path("gone.jpg")}};
+    app.choose("更换背景图");
+    app.choose("更换背景图");
+    EXPECT_EQ(app.window().backgroundPicture().bytes, other);
+    app.choose("更换背景图");
+    EXPECT_EQ(dir.readBytes("底图.jpg"), other);
+    EXPECT_EQ(app.window().backgroundPicture().bytes, other);
+}
+
+// Undecodable pictures are kept as chosen but show nothing, without
+// stalling or crashing the window as it paints.
+TEST(BackgroundPicture, AnUndecodablePictureShowsThePlainWindow) {
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
+    const QByteArray jpeg = JpegBytes(Qt::yellow);
+    const Case cases[] = {
+        {"not a picture", QByteArray(4000, 'x')},
+        {"cut short", jpeg.left(jpeg.size() / 3)},
+        {"declaring more pixels than JPEG allows", WithDeclaredSize(jpeg, 65535, 65535)},
+        {"declaring 65000 x 65000 pixels", WithDeclaredSize(jpeg, 65000, 65000)},
+        {"declaring 30000 x 30000 pixels", WithDeclaredSize(jpeg, 30000, 30000)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.bytes.isEmpty());
+        TempProgramDir dir;
+        dir.writeBytes("bad.jpg", c.bytes);
+        RunningApp app(dir);
+        app.host.fileAnswers = {{true, dir.path("bad.jpg")}};
+        app.choose("更换背景图");
+        EXPECT_EQ(dir.readBytes("底图.jpg"), c.bytes);
+        EXPECT_TRUE(app.window().backgroundPicture().image.isNull());
+        const QImage shown = app.window().grab().toImage();
+        EXPECT_EQ(shown.pixelColor(5, 1070), QColor(255, 0, 0));
+        app.restart();
+        EXPECT_TRUE(app.window().backgroundPicture().image.isNull());
+    }
+}
+
+TEST(BackgroundMusic, TheSwitchMovesTheCheckMarksAndIsStored) {
+    TempProgramDir dir;
+    RunningApp app(dir);
+    EXPECT_TRUE(app.checked("启用背景音乐"));
+    EXPECT_FALSE(app.checked("禁用背景音乐"));
+
+    app.choose("禁用背景音乐");
+    EXPECT_FALSE(app.checked("启用背景音乐"));
+    EXPECT_TRUE(app.checked("禁用背景音乐"));
+    EXPECT_EQ(dir.config("背景音乐"), QStringLiteral("假"));
+    app.choose("禁用背景音乐");  // again: stays off
+    EXPECT_TRUE(app.checked("禁用背景音乐"));
+    app.restart();
+    EXPECT_TRUE(app.checked("禁用背景音乐"));
+    EXPECT_FALSE(app.checked("启用背景音乐"));
+
+    app.choose("启用背景音乐");
+    EXPECT_TRUE(app.checked("启用背景音乐"));
+    EXPECT_FALSE(app.checked("禁用背景音乐"));
+    EXPECT_EQ(dir.config("背景音乐"), QStringLiteral("真"));
+    EXPECT_TRUE(app.host.musicPlayed.isEmpty());
+}
+
+TEST(BackgroundMusic, ANewFileReplacesTheOldOneAndLeavesTheSwitchOff) {
+    TempProgramDir dir;
+    dir.writeBytes("wav/bjyy.mp3", "old tune");
+    dir.writeBytes("chosen/new.mp3", "ID3 new tune");
+    dir.setConfig("zbt", "背景音乐", "假");
+    RunningApp app(dir);
+
+    app.host.fileAnswers = {{true, dir.path("chosen/new.mp3")}};
+    app.choose("更换背景音乐");
+    EXPECT_EQ(app.host.fileFilters.last(), kMusicFilter);
+    EXPECT_EQ(dir.readBytes("wav/bjyy.mp3"), QByteArray("ID3 new tune"));
+    EXPECT_EQ(dir.config("背景音乐"), QStringLiteral("假"));
+    EXPECT_TRUE(app.checked("禁用背景音乐"));
+    EXPECT_FALSE(app.checked("启用背景音乐"));
+    EXPECT_TRUE(app.host.musicPlayed.isEmpty());
+
+    // A source that cannot be read keeps the file there is.
+    app.host.fileAnswers = {{true, dir.path("chosen/gone.mp3")}};
+    app.choose("更换背景音乐");
+    EXPECT_EQ(dir.readBytes("wav/bjyy.mp3"), QByteArray("ID3 new tune"));
+}
+
+TEST(BackgroundMusic, TheFolderIsMadeBeforeTheDialogEvenWhenCancelled) {
+    TempProgramDir dir;
+    RunningApp app(dir);
+    ASSERT_FALSE(dir.exists("wav"));
+    app.choose("更换背景音乐");  // no answer queued: Cancel
+    EXPECT_TRUE(QFileInfo(dir.path("wav")).isDir());
+    EXPECT_FALSE(dir.exists("wav/bjyy.mp3"));
+
+    dir.writeBytes("a.mp3", "first");
+    app.host.fileAnswers = {{true, dir.path("a.mp3")}};
+    app.choose("更换背景音乐");
+    EXPECT_EQ(dir.readBytes("wav/bjyy.mp3"), QByteArray("first"));
+}
