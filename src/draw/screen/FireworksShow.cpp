@@ -124,7 +124,7 @@ QPointF Rotated(QPointF p, double angle) {
 class ShowBuilder {
 public:
     ShowBuilder(FireworksShow& show, uint32_t seed)
-        : show_(show), random_(0x51ED5EEDull ^ (static_cast<uint64_t>(seed) << 17) ^ static_cast<uint64_t>(show.style_)),
+        : show_(show), random_(0x51ED5EEDull ^ (static_cast<uint64_t>(seed) << 17)),
           w_(show.canvas_.width()), h_(show.canvas_.height()), s_(show.scale_) {}
 
     void build() {
