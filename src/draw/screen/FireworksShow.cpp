@@ -167,9 +167,9 @@ private:
         const double m = (1 - std::exp(-k * rise)) / k;
         r.vx = (x - r.x0) / m;
         r.vy = (apexY - r.y0 - g * (rise - m) / k) / m;
-        r.trail = 0.11f;
+        r.trail = 0.14f;
         r.colour = r.lateColour = colour;
-        r.size = 1;
+        r.size = 2;
         add(r);
         // Sparks shed on the way up.
         for (int i = 0; i < 9; ++i) {
@@ -276,21 +276,22 @@ private:
             p.vy = speed * r * std::sin(a);
             p.drag = k;
             p.gravity = 240 * s_;
-            p.trail = 0.5f;
+            p.trail = 1.0f;
             p.colour = C::Willow;
-            p.lateColour = C::Gold;
+            p.lateColour = C::Willow;
             p.size = random_.chance(0.3) ? 1 : 0;
-            p.flags = FireworksShow::HotStart | FireworksShow::LongFade | FireworksShow::Twinkle;
+            p.flags = FireworksShow::HotStart | FireworksShow::Twinkle;
             add(p);
         }
     }
 
-    // Tiny white flashes popping along the paths of the given sparks.
-    void crackle(const std::vector<int>& parents, int each, double from, double to) {
+    // Tiny white flashes popping along the paths of the given sparks, in
+    // waves around the given ages so that they crackle together.
+    void crackle(const std::vector<int>& parents, int each, std::initializer_list<double> waves) {
         for (int index : parents) {
             const Spark parent = show_.sparks_[index];
             for (int i = 0; i < each; ++i) {
-                const double age = random_.range(from, to);
+                const double age = waves.begin()[i % waves.size()] + random_.range(-0.12, 0.12);
                 const QPointF at = FireworksShow::positionAt(parent, age);
                 Spark c;
                 c.t0 = parent.t0 + age;
@@ -299,7 +300,7 @@ private:
                 c.y0 = at.y() + random_.range(-14, 14) * s_;
                 c.gravity = 40 * s_;
                 c.colour = c.lateColour = C::White;
-                c.size = random_.chance(0.35) ? 2 : 1;
+                c.size = random_.chance(0.6) ? 2 : 1;
                 add(c);
             }
         }
@@ -356,13 +357,13 @@ private:
             const double t = shots[i].launch + rise;
             flash(t, at);
             if (finale) {
-                peony(t, at, 0.3 * h_ * random_.range(0.95, 1.05), 200, C::Gold, C::Gold, 1.5, 0.24,
+                peony(t, at, 0.3 * h_ * random_.range(0.95, 1.05), 220, C::Gold, C::Gold, 1.5, 0.24,
                       FireworksShow::Twinkle, 0.25);
                 peony(t, at, 0.12 * h_, 50, C::White, C::White, 1.0, 0.1, 0, 0.0);
             } else {
                 const double radius = random_.range(0.2, 0.26) * h_;
-                peony(t, at, radius, 140, shell, shell == C::White ? C::Gold : C::Gold, 1.5, 0.14, 0, 0.2);
-                peony(t, at, radius * 0.45, 45, shell == C::Gold ? C::White : C::Gold, C::White, 1.1, 0.08, 0, 0.0);
+                peony(t, at, radius, 160, shell, shell == C::White ? C::Gold : C::Gold, 1.5, 0.14, 0, 0.2);
+                peony(t, at, radius * 0.45, 50, shell == C::Gold ? C::White : C::Gold, C::White, 1.1, 0.08, 0, 0.0);
             }
         }
     }
@@ -382,8 +383,8 @@ private:
             C outer, inner;
         };
         const Ring rings[] = {{0.42, 0.50, 0.30, C::Cyan, C::White},
-                              {0.66, 0.35, 0.42, C::Green, C::Lime},
-                              {0.88, 0.65, 0.38, C::Violet, C::Cyan}};
+                              {0.66, 0.35, 0.42, C::Green, C::Gold},
+                              {0.88, 0.65, 0.38, C::Silver, C::Blue}};
         for (const Ring& r : rings) {
             const double rise = random_.range(0.48, 0.56);
             const QPointF at = rocket(r.launch, (r.x + random_.range(-0.03, 0.03)) * w_, r.y * h_, rise, C::Silver);
@@ -406,7 +407,7 @@ private:
             const double t = crackleAt[i] + rise;
             flash(t, at);
             peony(t, at, 0.18 * h_, 90, C::Silver, C::White, 0.75, 0.12, 0, 0.0);
-            crackle(lastAdded(90), 4, 0.45, 1.3);
+            crackle(lastAdded(90), 5, {0.55, 0.95, 1.25});
         }
     }
 
@@ -553,7 +554,7 @@ void FireworksShow::collect(double t, Frame& frame) const {
             colour = White;
 
         if (s.trail > 0) {
-            const int segments = std::clamp(static_cast<int>(s.trail / 0.045), 2, 6);
+            const int segments = std::clamp(static_cast<int>(s.trail / 0.045), 2, 8);
             QPointF from = head;
             for (int j = 1; j <= segments; ++j) {
                 const double back = std::max(0.0, age - s.trail * j / segments);
