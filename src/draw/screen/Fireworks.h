@@ -16,7 +16,9 @@ namespace quillaro {
 class Host;
 
 // A transparent child of the stage that covers it and stays above its
-// other children. It draws one fireworks show, timed by the clock rather
+// other children. A child rather than a translucent window of its own: that
+// needs a compositing window manager, and a child shares the stage's
+// stacking, so it can never end up behind a full-screen main window. It draws one fireworks show, timed by the clock rather
 // than by timer ticks, so a late tick only skips ahead; it never takes
 // mouse presses, the keyboard focus or a context menu.
 class EffectWindow : public QWidget {

@@ -362,7 +362,7 @@ private:
                 peony(t, at, 0.12 * h_, 50, C::White, C::White, 1.0, 0.1, 0, 0.0);
             } else {
                 const double radius = random_.range(0.2, 0.26) * h_;
-                peony(t, at, radius, 160, shell, shell == C::White ? C::Gold : C::Gold, 1.5, 0.14, 0, 0.2);
+                peony(t, at, radius, 160, shell, C::Gold, 1.5, 0.14, 0, 0.2);
                 peony(t, at, radius * 0.45, 50, shell == C::Gold ? C::White : C::Gold, C::White, 1.1, 0.08, 0, 0.0);
             }
         }
