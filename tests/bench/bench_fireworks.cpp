@@ -1,0 +1,103 @@
+// Cost of one fireworks frame on a 1920 x 1080 stage.
+//   BM_FireworksFrame/<style>/<ms>: one frame at that moment of the show.
+//   BM_FireworksShowing/<style>: every frame of a whole showing at 60 frames
+//     a second; counters give the median, 95th percentile and worst frame.
+//   BM_StageBehindFireworks/<style>: repainting the main window under the
+//     busiest frame's area, which Qt does for every frame of the overlay.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "app/AppContext.h"
+#include "app/MainWindow.h"
+#include "draw/screen/FireworksShow.h"
+#include "support/TempProgramDir.h"
+#include "ui/ScriptedHost.h"
+
+using namespace quillaro;
+
+namespace {
+
+const QSize kScreen(1920, 1080);
+
+QImage Stage() {
+    QImage image(kScreen, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(220, 0, 0));
+    return image;
+}
+
+FireworksShow::Style StyleArg(const benchmark::State& state) {
+    return static_cast<FireworksShow::Style>(state.range(0));
+}
+
+void BM_FireworksFrame(benchmark::State& state) {
+    const FireworksShow show(StyleArg(state), 2024, kScreen);
+    const double t = state.range(1) / 1000.0;
+    QImage image = Stage();
+    QPainter painter(&image);
+    for (auto _ : state)
+        show.render(painter, t);
+    state.counters["sparks"] = show.sparkCount();
+}
+BENCHMARK(BM_FireworksFrame)
+    ->ArgsProduct({{4, 5, 6}, {300, 800, 1200, 1600, 2000, 2500, 3000}})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_FireworksShowing(benchmark::State& state) {
+    const FireworksShow show(StyleArg(state), 2024, kScreen);
+    QImage image = Stage();
+    QPainter painter(&image);
+    std::vector<double> frameMs;
+    for (auto _ : state) {
+        for (int frame = 0; frame * 1000.0 / 60.0 < FireworksShow::kDuration * 1000.0; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            show.render(painter, frame / 60.0);
+            const auto end = std::chrono::steady_clock::now();
+            frameMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        }
+    }
+    std::sort(frameMs.begin(), frameMs.end());
+    state.counters["median_ms"] = frameMs[frameMs.size() / 2];
+    state.counters["p95_ms"] = frameMs[frameMs.size() * 95 / 100];
+    state.counters["worst_ms"] = frameMs.back();
+}
+BENCHMARK(BM_FireworksShowing)->DenseRange(4, 6)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_StageBehindFireworks(benchmark::State& state) {
+    test::TempProgramDir dir;
+    ScriptedHost host;
+    AppContext context(host, dir.files());
+    MainWindow window(context);
+    window.resize(kScreen);
+    const FireworksShow show(StyleArg(state), 2024, kScreen);
+    QRect busiest;
+    for (double t = 0; t < FireworksShow::kDuration; t += 0.1) {
+        const QRect r = show.bounds(t);
+        if (r.width() * r.height() > busiest.width() * busiest.height())
+            busiest = r;
+    }
+    QImage image = Stage();
+    for (auto _ : state)
+        window.render(&image, busiest.topLeft(), QRegion(busiest));
+    state.counters["area_px"] = busiest.width() * busiest.height();
+}
+BENCHMARK(BM_StageBehindFireworks)->DenseRange(4, 6)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
