@@ -20,10 +20,15 @@ for round in 1 2 3; do
     sleep 0.6
     screenshot "rolling_$round" >/dev/null
     xdotool key space
-    sleep 0.5
-    [[ $round == 1 ]] && screenshot fireworks >/dev/null
+    sleep 1.5
+    during=$(screenshot "fireworks_$round")
     # The landing has happened and the fireworks have gone.
-    sleep 3.5
+    sleep 2.5
+    after=$(screenshot "after_$round")
+    # Fireworks drawn over the stage, the wheel seen through them.
+    sparks=$(compare -metric AE -fuzz 15% "$during" "$after" null: 2>&1 || true)
+    ((${sparks%%.*} > 2000)) || fail "round $round: no fireworks over the stage ($sparks pixels differ)"
+    [[ "$(pixel "$during" 960 410)" == "$(pixel "$after" 960 410)" ]] || fail "round $round: wheel hidden by the fireworks"
 done
 
 [[ "$(ini_value jieguo.a zjjg j1)" == "2" ]] || fail "j1 is '$(ini_value jieguo.a zjjg j1)', not 2"

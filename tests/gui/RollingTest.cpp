@@ -302,3 +302,29 @@ TEST(Rolling, AWinThatCannotBeSavedIsReported) {
     ASSERT_EQ(s.host.messages.size(), 1);
     EXPECT_EQ(s.host.messages[0].text, kWinNotSavedMessage);
 }
+
+TEST(Rolling, TheStopOpensTheFireworksOverTheStageAndTheNextPressClosesThem) {
+    test::TempProgramDir dir;
+    dir.writeText(QStringLiteral("config.a"), QStringLiteral("[zbt]\r\n一=5\r\n"));
+    ScriptedHost host;
+    AppContext context(host, dir.files());
+    MainWindow window(context);
+    auto* draw = window.findChild<RollingDraw*>();
+    MainControls& c = window.controls();
+    emit c.startLabel->leftButtonDown({1, 1}, 0);
+    EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("EffectWindow")), nullptr);
+    emit c.stopLabel->leftButtonDown({1, 1}, 0);
+    // The stop press has returned; the overlay covers the window above all.
+    auto* overlay = window.findChild<QWidget*>(QStringLiteral("EffectWindow"));
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->geometry(), window.rect());
+    EXPECT_EQ(window.children().last(), overlay);
+    EXPECT_TRUE(overlay->testAttribute(Qt::WA_TransparentForMouseEvents));
+    // The landing runs under the fireworks.
+    draw->StepTick();
+    EXPECT_EQ(dir.won(1), "1");
+    // A start press during the fireworks closes them and starts a new draw.
+    emit c.startLabel->leftButtonDown({1, 1}, 0);
+    EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("EffectWindow")), nullptr);
+    EXPECT_EQ(context.globals.RollingFlag, 1);
+}

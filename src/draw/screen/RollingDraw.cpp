@@ -11,6 +11,7 @@
 #include "app/MainWindow.h"
 #include "draw/DrawEngine.h"
 #include "draw/DrawMessages.h"
+#include "draw/screen/Fireworks.h"
 #include "menu/ContextMenu.h"
 #include "ui/DesignTimer.h"
 #include "ui/TextNumber.h"
@@ -32,6 +33,8 @@ RollingDraw::RollingDraw(MainWindow& window)
       controls_(window.controls()),
       engine_(std::make_unique<DrawEngine>(context_.globals, context_.files, context_.host)) {
     setObjectName(QStringLiteral("RollingDraw"));
+    auto* fireworks = new FireworksPlayer(&window, context_.host, this);
+    setFireworks([fireworks] { fireworks->ShowFireworks(); }, [fireworks] { fireworks->closeFireworks(); });
     QFile sound(QStringLiteral(":/assets/win.wav"));
     if (sound.open(QIODevice::ReadOnly))
         winSound_ = sound.readAll();

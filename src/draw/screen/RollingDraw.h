@@ -22,7 +22,8 @@ public:
     explicit RollingDraw(MainWindow& window);
     ~RollingDraw() override;
 
-    // What a stop press with effects on shows, and what every press closes.
+    // What a stop press with effects on shows, and what every press closes
+    // (the fireworks overlay unless a test puts something else in).
     void setFireworks(std::function<void()> show, std::function<void()> close);
 
     // The hidden start/stop button's click (and a key press): toggles
