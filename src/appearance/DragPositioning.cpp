@@ -15,7 +15,7 @@ DragPositioning::DragPositioning(MainWindow& window) : QObject(&window), window_
         {c.mainTitle, c.mainTitle, true, QStringLiteral("主标题左边"), QStringLiteral("主标题顶边"), false},
         {c.subtitle, c.subtitle, true, QStringLiteral("副标题左边"), QStringLiteral("副标题顶边"), false},
         // Pressed on the wheel picture, the whole wheel moves with its frame.
-        {c.wheelPicture, c.wheelFrame, true, QStringLiteral("外形框1左边"), QStringLiteral("外形框1顶边"), true},
+        {c.wheelPicture, c.wheelFrame, true, QStringLiteral("外形框1左边"), QStringLiteral("外形框1顶边"), false},
         {c.wheelFrame, c.wheelFrame, false, QStringLiteral("外形框1左边"), QStringLiteral("外形框1顶边"), true},
         {c.resultPicture, c.resultPicture, true, QStringLiteral("中奖图片左边"), QStringLiteral("中奖图片顶边"), true},
     };

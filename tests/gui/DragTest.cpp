@@ -193,8 +193,8 @@ TEST(Dragging, ACtrlClickWithoutMovingRewritesThePosition) {
     EXPECT_EQ(dir.config("主标题顶边"), QStringLiteral("40"));
 }
 
-// After the wheel or the result picture has been dragged, the titles are
-// drawn in front of it; a title drag leaves the order alone.
+// After the wheel has been dragged by its frame, or the result picture, the
+// titles are drawn in front of it; the other drags leave the order alone.
 TEST(Dragging, TheTitlesStayInFrontOfADraggedWheelOrResultPicture) {
     struct Case {
         const char* what;
@@ -208,7 +208,7 @@ TEST(Dragging, TheTitlesStayInFrontOfADraggedWheelOrResultPicture) {
         {"result picture", [](MainControls& c) -> QWidget* { return c.resultPicture; },
          [](MainControls& c) -> QWidget* { return c.resultPicture; }, {100, 80}, Qt::ControlModifier, true},
         {"wheel by its picture", [](MainControls& c) -> QWidget* { return c.wheelPicture; },
-         [](MainControls& c) -> QWidget* { return c.wheelFrame; }, {250, 20}, Qt::ControlModifier, true},
+         [](MainControls& c) -> QWidget* { return c.wheelFrame; }, {250, 20}, Qt::ControlModifier, false},
         {"wheel by its frame", [](MainControls& c) -> QWidget* { return c.wheelFrame; },
          [](MainControls& c) -> QWidget* { return c.wheelFrame; }, {470, 250}, {}, true},
         {"subtitle", [](MainControls& c) -> QWidget* { return c.subtitle; },
