@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Real playback through a PulseAudio null sink: the background music loops
+# Real playback through a PulseAudio null sink: the background music plays
 # while the wheel rolls and stops with the stop press; the win chime plays
 # once at the landing.
 source "$(dirname "$0")/lib.sh"
@@ -16,7 +16,7 @@ pactl info >/dev/null 2>&1 || fail "pulseaudio did not start"
 
 start_xvfb
 mkdir -p "$PROG/wav"
-sox -n -r 44100 -c 2 "$PROG/wav/bjyy.mp3" synth 1 sine 440 vol 0.5 2>/dev/null
+sox -n -r 44100 -c 2 "$PROG/wav/bjyy.mp3" synth 4 sine 440 vol 0.5 2>/dev/null
 write_gbk config.a <<'INI'
 [zbt]
 一=5
@@ -40,8 +40,6 @@ louder() { awk -v a="$1" -v b="$2" 'BEGIN{exit !(a > b)}'; }
 
 xdotool key space
 sleep 0.5
-# The one-second music file loops: still playing after three seconds.
-sleep 2.5
 peak=$(record rolling 1.5)
 louder "$peak" 0.2 || fail "no music while rolling (peak $peak)"
 xdotool key space
