@@ -28,7 +28,10 @@ for round in 1 2 3; do
     # Fireworks drawn over the stage, the wheel seen through them.
     sparks=$(compare -metric AE -fuzz 15% "$during" "$after" null: 2>&1 || true)
     ((${sparks%%.*} > 2000)) || fail "round $round: no fireworks over the stage ($sparks pixels differ)"
-    [[ "$(pixel "$during" 960 410)" == "$(pixel "$after" 960 410)" ]] || fail "round $round: wheel hidden by the fireworks"
+    # Most of the wheel round the hub looks the same through them (a spark
+    # may pass over it).
+    hidden=$(compare -metric AE -fuzz 20% "$during[200x200+860+310]" "$after[200x200+860+310]" null: 2>&1 || true)
+    ((${hidden%%.*} < 10000)) || fail "round $round: wheel hidden by the fireworks ($hidden of 40000 pixels differ)"
 done
 
 [[ "$(ini_value jieguo.a zjjg j1)" == "2" ]] || fail "j1 is '$(ini_value jieguo.a zjjg j1)', not 2"

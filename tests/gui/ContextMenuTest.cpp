@@ -1,0 +1,125 @@
+// The one right-click menu: its items in order, and the controls that open it.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "app/AppContext.h"
+#include "app/MainWindow.h"
+#include "menu/ContextMenu.h"
+#include "support/TempProgramDir.h"
+#include "ui/ScriptedHost.h"
+#include "ui/Widgets.h"
+
+using namespace quillaro;
+
+namespace {
+QStringList itemTexts(const QMenu* menu) {
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+        QString text = action->text();
+        if (action->menu())
+            text += QStringLiteral(" [") + itemTexts(action->menu()).join(u',') + u']';
+        if (!action->isVisible())
+            text += QStringLiteral(" (hidden)");
+        texts << text;
+    }
+    return texts;
+}
+}  // namespace
+
+TEST(ContextMenu, ItemsInOrderAndNesting) {
+    test::TempProgramDir dir;
+    ScriptedHost host;
+    AppContext context(host, dir.files());
+    MainWindow window(context);
+    EXPECT_EQ(itemTexts(&window.menu()),
+              QStringList({"奖项设置", "其它设置", "转盘放大 (hidden)", "主标题", "副标题", "中奖结果",
+                           "转盘样式 [样式一,样式二,样式三,样式四]", "字体颜色设置 [主标题字体,副标题字体]",
+                           "背景图控制 [更换背景图,取消背景图]",
+                           "背景音乐控制 [更换背景音乐,启用背景音乐,禁用背景音乐]", "界面大小 [全屏,窗口]", "帮助",
+                           "关于", "退出"}));
+}
+
+TEST(ContextMenu, RightButtonOnTheWindowAndItsControlsOpensItAtTheCursor) {
+    test::TempProgramDir dir;
+    ScriptedHost host;
+    AppContext context(host, dir.files());
+    MainWindow window(context);
+    MainControls& c = window.controls();
+    c.resultPicture->show();
+    c.panel->show();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QList<QWidget*> openers = {&window,       c.mainTitle,    c.subtitle,     c.wheelFrame,
+                                     c.wheelPicture, c.slotBoxes[0], c.slotBoxes[7], c.startLabel,
+                                     c.resultPicture, c.wheelSizeCaption};
+    for (QWidget* w : openers) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        const QPoint at = w == &window ? QPoint(600, 700) : QPoint(3, 3);
+        QCursor::setPos(w->mapToGlobal(at));
+        QTest::mousePress(w, Qt::RightButton, {}, at);
+        // A custom-menu label asks on the release's context-menu event.
+        if (qobject_cast<QLabel*>(w)) {
+            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
+            QApplication::sendEvent(w, &menuEvent);
+        }
+        ASSERT_TRUE(window.menu().isVisible());
+        EXPECT_EQ(window.menu().pos(), QCursor::pos() + QPoint(3, 3));
+        window.menu().hide();
+    }
+    // The stop label, when it is the one shown.
+    c.startLabel->hide();
+    c.stopLabel->show();
+    QTest::mousePress(c.stopLabel, Qt::RightButton, {}, QPoint(3, 3));
+    EXPECT_TRUE(window.menu().isVisible());
+    window.menu().hide();
+    // Controls of the panel other than its wheel-size caption keep their own.
+    QTest::mousePress(c.panel, Qt::RightButton, {}, QPoint(150, 5));
+    EXPECT_FALSE(window.menu().isVisible());
+}
+
+TEST(ContextMenu, HelpAndAboutTexts) {
+    test::TempProgramDir dir;
+    ScriptedHost host;
+    AppContext context(host, dir.files());
+    MainWindow window(context);
+    window.menu().item(QStringLiteral("帮助"))->trigger();
+    window.menu().item(QStringLiteral("关于"))->trigger();
+    ASSERT_EQ(host.messages.size(), 2);
+    EXPECT_EQ(host.messages[0].text,
+              QStringLiteral("1.双击各个图片，可以选择自己的抽奖图片！(图片不要过大，50K以下最好！)\r\n2.右键弹出菜单！"));
+    EXPECT_EQ(host.messages[0].caption, QStringLiteral("Quillaro帮助信息！"));
+    EXPECT_EQ(host.messages[0].style, kOkOnly);
+    EXPECT_EQ(host.messages[1].text, QStringLiteral("自定义Quillaro软件V2.0"));
+    EXPECT_EQ(host.messages[1].caption, QStringLiteral("自定义Quillaro软件V2.0"));
+    // "退出" asks; Cancel keeps everything.
+    host.messageAnswers = {kAnswerCancel};
+    int quits = 0;
+    window.setQuitAction([&] { ++quits; });
+    window.menu().item(QStringLiteral("退出"))->trigger();
+    EXPECT_EQ(quits, 0);
+    EXPECT_EQ(host.messages.last().caption, QStringLiteral("确定退出吗？"));
+    window.menu().item(QStringLiteral("退出"))->trigger();
+    EXPECT_EQ(quits, 1);
+}
+
+TEST(SizePresets, MenuItemsSwitchAndStoreThePreset) {
+    test::TempProgramDir dir;
+    ScriptedHost host;
+    AppContext context(host, dir.files());
+    MainWindow window(context);
+    window.menu().item(QStringLiteral("窗口"))->trigger();
+    EXPECT_EQ(window.size(), QSize(1900, 1060));
+    EXPECT_FALSE(window.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(window.menu().item(QStringLiteral("窗口"))->isChecked());
+    EXPECT_FALSE(window.menu().item(QStringLiteral("全屏"))->isChecked());
+    EXPECT_EQ(dir.config(QStringLiteral("界面大小")), QStringLiteral("窗口"));
+    window.menu().item(QStringLiteral("全屏"))->trigger();
+    EXPECT_EQ(window.geometry(), QRect(0, 0, 1920, 1080));
+    EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(window.menu().item(QStringLiteral("全屏"))->isChecked());
+    EXPECT_FALSE(window.menu().item(QStringLiteral("窗口"))->isChecked());
+    EXPECT_EQ(dir.config(QStringLiteral("界面大小")), QStringLiteral("全屏"));
+}
