@@ -27,24 +27,30 @@ fail() {
 cleanup() {
     [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null || true
     [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
-    if [[ -z "${E2E_KEEP:-}" ]]; then rm -rf "$WORK"; fi
+    if [[ -z "${E2E_KEEP:-}" ]]; then rm -rf "$WORK" 2>/dev/null || true; fi
 }
 trap cleanup EXIT
 
 start_xvfb() {
-    # Xvfb picks a free display itself and tells it through a file descriptor,
-    # so tests running side by side never race for the same number.
-    local number="$WORK/display"
-    : >"$number"
-    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
-    XVFB_PID=$!
-    for _ in $(seq 1 100); do
-        if [[ -s "$number" ]]; then
-            export DISPLAY=":$(tr -dc '0-9' <"$number")"
-            xdpyinfo >/dev/null 2>&1 && return 0
-        fi
-        kill -0 "$XVFB_PID" 2>/dev/null || break
-        sleep 0.05
+    # A random display number, kept only when the server that answers on it
+    # is ours (its lock file names our process): tests and other programs
+    # starting X servers side by side never share one.
+    local n
+    for _ in $(seq 1 20); do
+        n=$((200 + RANDOM % 700))
+        [[ -e "/tmp/.X$n-lock" || -e "/tmp/.X11-unix/X$n" ]] && continue
+        Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+        XVFB_PID=$!
+        export DISPLAY=":$n"
+        for _ in $(seq 1 100); do
+            kill -0 "$XVFB_PID" 2>/dev/null || break
+            if xdpyinfo >/dev/null 2>&1; then
+                [[ "$(tr -dc '0-9' <"/tmp/.X$n-lock" 2>/dev/null)" == "$XVFB_PID" ]] && return 0
+                break
+            fi
+            sleep 0.05
+        done
+        kill "$XVFB_PID" 2>/dev/null || true
     done
     fail "cannot start Xvfb"
 }

@@ -10,7 +10,12 @@ pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
     --load="module-null-sink sink_name=nullsink" --load=module-native-protocol-unix \
     --load=module-always-sink >"$WORK/pulse.log" 2>&1 &
 PULSE_PID=$!
-trap 'kill $PULSE_PID ${REC_PID:-} 2>/dev/null || true; cleanup' EXIT
+stop_pulse() {
+    kill "$PULSE_PID" ${REC_PID:-} 2>/dev/null || true
+    wait "$PULSE_PID" 2>/dev/null || true
+    cleanup
+}
+trap stop_pulse EXIT
 for _ in $(seq 1 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 pactl info >/dev/null 2>&1 || fail "pulseaudio did not start"
 
