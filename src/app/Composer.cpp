@@ -10,6 +10,7 @@
 #include "app/MainWindow.h"
 #include "menu/ContextMenu.h"
 #include "store/SettingsStore.h"
+#include "ui/ColourValue.h"
 #include "ui/DesignTimer.h"
 #include "ui/TextNumber.h"
 #include "ui/Widgets.h"
@@ -25,11 +26,6 @@ const QString kYanse = QStringLiteral("yanse");
 // arithmetic; anything a screen can show is kept as stored.
 int coordinate(const QString& text) { return qBound(-1000000, TextToInt(text), 1000000); }
 int extent(const QString& text) { return qBound(0, TextToInt(text), 1000000); }
-
-QColor fromColourValue(int32_t value) {
-    const auto v = static_cast<uint32_t>(value);
-    return QColor(v & 0xff, (v >> 8) & 0xff, (v >> 16) & 0xff);
-}
 
 void setFontSize(QWidget* w, int points) {
     QFont font = w->font();
@@ -50,7 +46,7 @@ void applyTitleFont(const QString& file, TransparentLabel* label, const QString&
     font.setFamily(face.isEmpty() ? QFont().family() : face);
     label->setFont(font);
     setFontSize(label, TextToInt(ReadSetting(file, kYanse, prefix + QStringLiteral("字体大小"))));
-    label->setTextColour(fromColourValue(TextToInt(colour)));
+    label->setTextColour(ColourFromValue(static_cast<uint32_t>(TextToInt(colour))));
 }
 
 void setFrameless(MainWindow& window, bool frameless) {

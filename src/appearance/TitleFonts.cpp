@@ -8,19 +8,12 @@
 #include "appearance/Titles.h"
 #include "menu/ContextMenu.h"
 #include "store/SettingsStore.h"
+#include "ui/ColourValue.h"
 #include "ui/Widgets.h"
 
 namespace quillaro {
 
 namespace {
-
-// Colours are stored as 0x00BBGGRR.
-QColor fromColourValue(uint32_t value) { return QColor(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff); }
-
-uint32_t toColourValue(const QColor& colour) {
-    return static_cast<uint32_t>(colour.red()) | static_cast<uint32_t>(colour.green()) << 8 |
-           static_cast<uint32_t>(colour.blue()) << 16;
-}
 
 // The size start-up reads back; whole points as the dialog gives them.
 int pointSize(const QFont& font) {
@@ -56,7 +49,7 @@ void TitleFonts::choose(const TitleRole& role) {
             record.setPointSize(qMin(answer.pointSize, 1000));
         record.setFamily(answer.face);
         label->setFont(record);
-        label->setTextColour(fromColourValue(answer.colour));
+        label->setTextColour(ColourFromValue(answer.colour));
     }
 
     const QString file = ctx.files.settingsFile();
@@ -64,7 +57,7 @@ void TitleFonts::choose(const TitleRole& role) {
     const int points = pointSize(label->font());
     WriteSetting(file, yanse, role.faceKey(), label->font().family());
     WriteSetting(file, yanse, role.sizeKey(), QString::number(points));
-    WriteSetting(file, yanse, role.colourKey(), QString::number(toColourValue(label->textColour())));
+    WriteSetting(file, yanse, role.colourKey(), QString::number(ColourToValue(label->textColour())));
     label->resize(label->width(), static_cast<int>(std::floor(1.8 * points)));
 }
 

@@ -1,5 +1,7 @@
 #include "ui/QtHost.h"
 
+#include "ui/ColourValue.h"
+
 #include <QApplication>
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -174,8 +176,7 @@ FontAnswer QtHost::chooseFont() {
     answer.italic = font.italic();
     answer.underline = font.underline();
     answer.strikeOut = font.strikeOut();
-    answer.colour = static_cast<uint32_t>(colour.red()) | (static_cast<uint32_t>(colour.green()) << 8) |
-                    (static_cast<uint32_t>(colour.blue()) << 16);
+    answer.colour = ColourToValue(colour);
     return answer;
 }
 
