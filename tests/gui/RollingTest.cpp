@@ -13,7 +13,7 @@
 #include "app/MainWindow.h"
 #include "draw/DrawMessages.h"
 #include "draw/screen/RollingDraw.h"
-#include "support/TempProgramDir.h"
+#include "support/ProgramStage.h"
 #include "ui/DesignTimer.h"
 #include "ui/ScriptedHost.h"
 #include "ui/Widgets.h"
@@ -22,31 +22,17 @@ using namespace quillaro;
 
 namespace {
 
-// A started program whose prize pictures are eight distinct small JPEGs.
-struct Stage {
-    test::TempProgramDir dir;
-    ScriptedHost host;
-    std::unique_ptr<AppContext> context;
-    std::unique_ptr<MainWindow> window;
+// A started program with eight distinct prize pictures, whose fireworks
+// are counted instead of shown.
+struct Stage : test::ProgramStage {
     RollingDraw* draw = nullptr;
     int fireworksShown = 0;
     int fireworksClosed = 0;
 
-    explicit Stage(const QString& config) {
-        dir.writeText(QStringLiteral("config.a"), config);
-        QDir().mkpath(dir.path(QStringLiteral("奖品图片")));
-        for (int n = 1; n <= 8; ++n) {
-            QImage image(20, 10, QImage::Format_RGB32);
-            image.fill(QColor::fromHsv(n * 40, 200, 200));
-            image.save(dir.files().prizePicture(n), "JPG");
-        }
-        context = std::make_unique<AppContext>(host, dir.files());
-        window = std::make_unique<MainWindow>(*context);
+    explicit Stage(const QString& config) : ProgramStage(config, true) {
         draw = window->findChild<RollingDraw*>();
         draw->setFireworks([this] { ++fireworksShown; }, [this] { ++fireworksClosed; });
     }
-    MainControls& c() { return window->controls(); }
-    Globals& g() { return context->globals; }
     void tick(int n = 1) {
         for (int i = 0; i < n; ++i)
             emit c().stepTimer->tick();
