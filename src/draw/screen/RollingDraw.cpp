@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <limits>
 
 #include "app/AppContext.h"
 #include "app/MainWindow.h"
@@ -131,8 +132,10 @@ void RollingDraw::StepTick() {
         stopLabelPressed();
         return;
     }
-    // 1.
-    g.StepBudget -= 1;
+    // 1. (A wheel left rolling with an empty box counts down past zero;
+    // it stops counting rather than overflow.)
+    if (g.StepBudget > std::numeric_limits<int32_t>::min())
+        g.StepBudget -= 1;
     if (g.StepBudget == 0) {
         c.startLabel->show();
         c.stopLabel->hide();
