@@ -34,12 +34,13 @@ trap cleanup EXIT
 start_xvfb() {
     # A random display number, kept only when the server that answers on it
     # is ours (its lock file names our process): tests and other programs
-    # starting X servers side by side never share one.
+    # starting X servers side by side never share one. -noreset: a restarted
+    # program must not meet a server busy resetting after the last one left.
     local n
     for _ in $(seq 1 20); do
         n=$((200 + RANDOM % 700))
         [[ -e "/tmp/.X$n-lock" || -e "/tmp/.X11-unix/X$n" ]] && continue
-        Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+        Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
         XVFB_PID=$!
         export DISPLAY=":$n"
         for _ in $(seq 1 100); do
