@@ -192,7 +192,6 @@ void MainWindow::openContextMenu() { menu_->openAtCursor(); }
 
 void MainWindow::setBackgroundPicture(const Picture& picture) {
     background_ = picture;
-    backgroundScaled_ = QImage();
     update();
 }
 
@@ -200,9 +199,7 @@ void MainWindow::paintEvent(QPaintEvent*) {
     if (background_.image.isNull())
         return;
     QPainter painter(this);
-    if (backgroundScaled_.size() != size())
-        backgroundScaled_ = background_.image.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    painter.drawImage(0, 0, backgroundScaled_);
+    painter.drawImage(0, 0, ScaledToBox(background_.image, size()));
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {

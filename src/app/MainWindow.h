@@ -93,7 +93,6 @@ private:
     MainControls controls_;
     ContextMenu* menu_ = nullptr;
     Picture background_;
-    QImage backgroundScaled_;
     std::function<void()> quit_;
 };
 

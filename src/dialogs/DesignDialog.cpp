@@ -107,6 +107,13 @@ private:
 
 }  // namespace
 
+PictureBox* DesignDialog::addSlotPicture(int slot, int left) {
+    auto* box = new PictureBox(this);
+    box->setObjectName(QStringLiteral("图片框%1").arg(slot));
+    box->setGeometry(left, kSlotRowTops[(slot - 1) % 4], 100, 40);
+    return box;
+}
+
 void FitTextInto(QLabel* label) { label->installEventFilter(new FittedTextPainter(label)); }
 
 Picture ShownSlotPicture(MainWindow& window, int slot) {

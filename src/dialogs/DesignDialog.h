@@ -16,6 +16,7 @@ namespace quillaro {
 
 class Host;
 class MainWindow;
+class PictureBox;
 
 class DesignDialog : public QDialog {
     Q_OBJECT
@@ -27,6 +28,11 @@ protected:
     QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry);
     QLineEdit* addEdit(QWidget* parent, const QString& name, const QString& text, QRect geometry);
     QPushButton* addButton(QWidget* parent, const QString& name, const QString& text, QRect geometry);
+    // The picture box 图片框N (100 × 40) of slot N in the column at left;
+    // slots 1-4 and 5-8 each take the four rows of kSlotRowTops.
+    PictureBox* addSlotPicture(int slot, int left);
+
+    static constexpr int kSlotRowTops[4] = {28, 74, 120, 166};
 };
 
 // Draws the label's text wrapped at its width and, where the face that

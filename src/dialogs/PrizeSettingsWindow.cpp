@@ -52,13 +52,10 @@ void PrizeSettingsWindow::buildDesign() {
                       addLabel(this, QStringLiteral("标签6"), QStringLiteral("中奖概率(奖品数量)"), {391, 0, 157, 24})})
         l->setFont(heading);
 
-    static const int tops[4] = {28, 74, 120, 166};
     for (int i = 0; i < 8; ++i) {
-        const int top = tops[i % 4];
+        const int top = kSlotRowTops[i % 4];
         const bool right = i >= 4;
-        pictures_[i] = new PictureBox(this);
-        pictures_[i]->setObjectName(QStringLiteral("图片框%1").arg(i + 1));
-        pictures_[i]->setGeometry(right ? 288 : 8, top, 100, 40);
+        pictures_[i] = addSlotPicture(i + 1, right ? 288 : 8);
         counts_[i] = addEdit(this, QStringLiteral("编辑框%1").arg(i + 1), QString::fromLatin1(kDesignCounts[i]),
                              {right ? 391 : 115, top, 157, 40});
         counts_[i]->setFont(DesignFont(QStringLiteral("宋体"), 20, true));

@@ -33,13 +33,10 @@ void ResultsWindow::buildDesign() {
         l->setEnabled(false);
     }
 
-    static const int tops[4] = {28, 74, 120, 166};
     for (int i = 0; i < 8; ++i) {
-        const int top = tops[i % 4];
+        const int top = kSlotRowTops[i % 4];
         const bool right = i >= 4;
-        pictures_[i] = new PictureBox(this);
-        pictures_[i]->setObjectName(QStringLiteral("图片框%1").arg(i + 1));
-        pictures_[i]->setGeometry(right ? 248 : 8, top, 100, 40);
+        pictures_[i] = addSlotPicture(i + 1, right ? 248 : 8);
         won_[i] = addEdit(this, QStringLiteral("编辑框%1").arg(i + 1), QStringLiteral("0"),
                           {right ? 364 : 124, top, 100, 40});
         won_[i]->setFont(DesignFont(QStringLiteral("宋体"), 20, true));

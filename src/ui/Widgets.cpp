@@ -7,11 +7,10 @@
 
 namespace quillaro {
 
-namespace {
-// Pictures scaled to the boxes that show them. During a draw every picture
-// passes through a slot box and the result box over and over; scaling each
-// once keeps every step cheap whatever the size of the photos.
-QImage scaledPicture(const QImage& image, QSize size) {
+// During a draw every picture passes through a slot box and the result box
+// over and over; scaling each once keeps every step cheap whatever the size
+// of the photos.
+QImage ScaledToBox(const QImage& image, QSize size) {
     struct Entry {
         qint64 source;
         QSize size;
@@ -32,7 +31,6 @@ QImage scaledPicture(const QImage& image, QSize size) {
     cache.push_back({image.cacheKey(), size, scaled});
     return scaled;
 }
-}  // namespace
 
 int KeyState(Qt::KeyboardModifiers modifiers) {
     int state = 0;
@@ -122,11 +120,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
             // what is visible instead of making a giant copy.
             painter.drawImage(rect(), picture_.image);
         } else {
-            if (scaledFrom_ != picture_.image.cacheKey() || scaled_.size() != size()) {
-                scaled_ = scaledPicture(picture_.image, size());
-                scaledFrom_ = picture_.image.cacheKey();
-            }
-            painter.drawImage(0, 0, scaled_);
+            painter.drawImage(0, 0, ScaledToBox(picture_.image, size()));
         }
     }
     if (border_ == Border::Raised) {

@@ -14,6 +14,10 @@ namespace quillaro {
 
 int KeyState(Qt::KeyboardModifiers modifiers);
 
+// The image stretched to size, scaled once and kept for the next paint
+// (the few most recently used sizes and images are kept).
+QImage ScaledToBox(const QImage& image, QSize size);
+
 // Shared press reporting of the three controls.
 class PressReporter : public QWidget {
     Q_OBJECT
@@ -75,9 +79,6 @@ protected:
 private:
     Picture picture_;
     Border border_ = Border::None;
-    // The picture scaled to the box, made again only when either changes.
-    QImage scaled_;
-    qint64 scaledFrom_ = 0;
 };
 
 // A frame that holds other controls; draws nothing unless given a fill.

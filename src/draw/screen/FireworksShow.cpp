@@ -202,24 +202,32 @@ private:
         add(f);
     }
 
-    // A round burst: directions spread over a sphere and seen from the
-    // side, so the rim is denser than the middle as in a real shell.
+    // One spark of a round shell: its direction spread over a sphere and
+    // seen from the side, so the rim is denser than the middle as in a real
+    // shell; its speed scaled by a random factor in [spreadLow, spreadHigh].
+    Spark shellSpark(double t, QPointF at, double speed, double k, double life, double spreadLow,
+                     double spreadHigh) {
+        const double z = random_.range(-1, 1);
+        const double a = random_.range(0, 2 * kPi);
+        const double r = std::sqrt(1 - z * z) * random_.range(spreadLow, spreadHigh);
+        Spark p;
+        p.t0 = t;
+        p.life = life * random_.range(0.85, 1.0);
+        p.x0 = at.x();
+        p.y0 = at.y();
+        p.vx = speed * r * std::cos(a);
+        p.vy = speed * r * std::sin(a);
+        p.drag = k;
+        return p;
+    }
+
+    // A round burst.
     void peony(double t, QPointF at, double radius, int count, C colour, C late, double life, double trail,
                uint8_t flags, double bigShare) {
         const double k = 1.9;
         const double speed = speedFor(radius, k, life);
         for (int i = 0; i < count; ++i) {
-            const double z = random_.range(-1, 1);
-            const double a = random_.range(0, 2 * kPi);
-            const double r = std::sqrt(1 - z * z) * random_.range(0.93, 1.04);
-            Spark p;
-            p.t0 = t;
-            p.life = life * random_.range(0.85, 1.0);
-            p.x0 = at.x();
-            p.y0 = at.y();
-            p.vx = speed * r * std::cos(a);
-            p.vy = speed * r * std::sin(a);
-            p.drag = k;
+            Spark p = shellSpark(t, at, speed, k, life, 0.93, 1.04);
             p.gravity = 110 * s_;
             p.trail = trail;
             p.colour = colour;
@@ -264,17 +272,7 @@ private:
         const double k = 2.7, life = 2.5;
         const double speed = speedFor(radius, k, life);
         for (int i = 0; i < count; ++i) {
-            const double z = random_.range(-1, 1);
-            const double a = random_.range(0, 2 * kPi);
-            const double r = std::sqrt(1 - z * z) * random_.range(0.9, 1.05);
-            Spark p;
-            p.t0 = t;
-            p.life = life * random_.range(0.85, 1.0);
-            p.x0 = at.x();
-            p.y0 = at.y();
-            p.vx = speed * r * std::cos(a);
-            p.vy = speed * r * std::sin(a);
-            p.drag = k;
+            Spark p = shellSpark(t, at, speed, k, life, 0.9, 1.05);
             p.gravity = 240 * s_;
             p.trail = 1.0f;
             p.colour = C::Willow;
