@@ -85,20 +85,21 @@ wait_gone() {
     return 1
 }
 
-# Waits for the program to end and prints its exit code.
+# Waits for the program to end and sets APP_EXIT to its exit code ("running"
+# if it did not end in time). Call it directly, not in $(...): only this
+# shell, the program's parent, can collect its exit code.
 wait_exit() {
     local timeout="${1:-10}"
+    APP_EXIT="running"
     for _ in $(seq 1 $((timeout * 10))); do
         if ! kill -0 "$APP_PID" 2>/dev/null; then
-            local code=0
-            wait "$APP_PID" || code=$?
+            APP_EXIT=0
+            wait "$APP_PID" || APP_EXIT=$?
             APP_PID=""
-            echo "$code"
             return 0
         fi
         sleep 0.1
     done
-    echo "running"
 }
 
 is_running() { [[ -n "$APP_PID" ]] && kill -0 "$APP_PID" 2>/dev/null; }

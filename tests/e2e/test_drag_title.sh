@@ -54,7 +54,8 @@ quit_app() {
     close_window "$main"
     box=$(wait_for_window "确定退出吗？" 10) || fail "no exit question"
     key_in_window "$box" Return
-    [[ "$(wait_exit 10)" == "0" ]] || fail "the program did not end with 0"
+    wait_exit 10
+    [[ "$APP_EXIT" == "0" ]] || fail "the program did not end with 0 but $APP_EXIT"
 }
 
 start_xvfb

@@ -15,6 +15,6 @@ is_running || fail "program ended after Cancel"
 close_window "$main"
 box=$(wait_for_window "确定退出吗？" 10) || fail "no exit question the second time"
 key_in_window "$box" Return
-code=$(wait_exit 10)
-[[ "$code" == "0" ]] || fail "exit code after OK was $code"
+wait_exit 10
+[[ "$APP_EXIT" == "0" ]] || fail "exit code after OK was $APP_EXIT"
 log "ok"

@@ -47,6 +47,6 @@ is_running || fail "program ended after about"
 menu_choose 300 800 Up Return
 box=$(wait_for_window "确定退出吗？" 10) || fail "no exit question from the menu"
 key_in_window "$box" Return
-code=$(wait_exit 10)
-[[ "$code" == "0" ]] || fail "exit code $code"
+wait_exit 10
+[[ "$APP_EXIT" == "0" ]] || fail "exit code $APP_EXIT"
 log "ok"
