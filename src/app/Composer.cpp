@@ -8,6 +8,8 @@
 
 #include "app/AppContext.h"
 #include "app/MainWindow.h"
+#include "app/SaveNotice.h"
+#include "dialogs/DialogMessages.h"
 #include "menu/ContextMenu.h"
 #include "store/SettingsStore.h"
 #include "ui/ColourValue.h"
@@ -37,15 +39,15 @@ void setFontSize(QWidget* w, int points) {
 }
 
 // Title font from section yanse, only when its colour key is present.
-void applyTitleFont(const QString& file, TransparentLabel* label, const QString& prefix) {
-    const QString colour = ReadSetting(file, kYanse, prefix + QStringLiteral("字体颜色"));
+void applyTitleFont(const SettingsFile& settings, TransparentLabel* label, const QString& prefix) {
+    const QString colour = settings.read(kYanse, prefix + QStringLiteral("字体颜色"));
     if (colour.isEmpty())
         return;
     QFont font = label->font();
-    const QString face = ReadSetting(file, kYanse, prefix + QStringLiteral("字体"));
+    const QString face = settings.read(kYanse, prefix + QStringLiteral("字体"));
     font.setFamily(face.isEmpty() ? QFont().family() : face);
     label->setFont(font);
-    setFontSize(label, TextToInt(ReadSetting(file, kYanse, prefix + QStringLiteral("字体大小"))));
+    setFontSize(label, TextToInt(settings.read(kYanse, prefix + QStringLiteral("字体大小"))));
     label->setTextColour(ColourFromValue(static_cast<uint32_t>(TextToInt(colour))));
 }
 
@@ -61,8 +63,9 @@ void setFrameless(MainWindow& window, bool frameless) {
 void ComposeMainWindow(MainWindow& window) {
     AppContext& ctx = window.context();
     MainControls& c = window.controls();
-    const QString file = ctx.files.settingsFile();
-    auto zbt = [&](const QString& key) { return ReadSetting(file, kZbt, key); };
+    // Read once: every setting below comes from this one reading.
+    const SettingsFile settings(ctx.files.settingsFile());
+    auto zbt = [&](const QString& key) { return settings.read(kZbt, key); };
     const QSize screen = ctx.host.screenSize();
 
     // 1. The prize picture folder; an existing folder is fine.
@@ -108,11 +111,12 @@ void ComposeMainWindow(MainWindow& window) {
         c.resultPicture->resize(c.resultPicture->width(), extent(height));
         c.pictureHeightEdit->setText(QString::number(c.resultPicture->height()));
     }
-    // 9. Size preset; either one writes the key back.
-    if (zbt(QStringLiteral("界面大小")) == QStringLiteral("窗口"))
-        ApplyWindowed(window);
-    else
-        ApplyFullScreen(window);
+    // 9. Size preset; either one writes the key back. A file that is left
+    // alone has been reported already; any other failure is told now.
+    const WriteResult preset = zbt(QStringLiteral("界面大小")) == QStringLiteral("窗口") ? ApplyWindowed(window)
+                                                                                       : ApplyFullScreen(window);
+    if (settings.problem().isEmpty())
+        TellIfNotSaved(ctx, preset, kSettingsNotSavedMessage);
     // 10. Music switch.
     const bool musicOff = zbt(QStringLiteral("背景音乐")) == kFalse;
     window.menu().checkOnly(musicOff ? QStringLiteral("禁用背景音乐") : QStringLiteral("启用背景音乐"),
@@ -162,30 +166,30 @@ void ComposeMainWindow(MainWindow& window) {
     }
     // 19. The font dialog is the host's.
     // 20. Title fonts.
-    applyTitleFont(file, c.mainTitle, QStringLiteral("主标题"));
-    applyTitleFont(file, c.subtitle, QStringLiteral("副标题"));
+    applyTitleFont(settings, c.mainTitle, QStringLiteral("主标题"));
+    applyTitleFont(settings, c.subtitle, QStringLiteral("副标题"));
     // 21. Background picture.
     window.setBackgroundPicture(Picture::fromFile(ctx.files.backgroundPicture()));
     // 22. The round outline.
     RoundWheel(c.wheelFrame, 1000);
 }
 
-void ApplyFullScreen(MainWindow& window) {
+WriteResult ApplyFullScreen(MainWindow& window) {
     AppContext& ctx = window.context();
     const QSize screen = ctx.host.screenSize();
     setFrameless(window, true);
     window.setGeometry(0, 0, screen.width(), screen.height());
     window.menu().checkOnly(QStringLiteral("全屏"), {QStringLiteral("全屏"), QStringLiteral("窗口")});
-    WriteSetting(ctx.files.settingsFile(), kZbt, QStringLiteral("界面大小"), QStringLiteral("全屏"));
+    return WriteSetting(ctx.files.settingsFile(), kZbt, QStringLiteral("界面大小"), QStringLiteral("全屏"));
 }
 
-void ApplyWindowed(MainWindow& window) {
+WriteResult ApplyWindowed(MainWindow& window) {
     AppContext& ctx = window.context();
     const QSize screen = ctx.host.screenSize();
     setFrameless(window, false);
     window.resize(screen.width() - 20, screen.height() - 20);
     window.menu().checkOnly(QStringLiteral("窗口"), {QStringLiteral("全屏"), QStringLiteral("窗口")});
-    WriteSetting(ctx.files.settingsFile(), kZbt, QStringLiteral("界面大小"), QStringLiteral("窗口"));
+    return WriteSetting(ctx.files.settingsFile(), kZbt, QStringLiteral("界面大小"), QStringLiteral("窗口"));
 }
 
 WheelLayout ReadWheelLayout(MainWindow& window) {

@@ -2,6 +2,7 @@
 // Composing the main window from the settings at start-up, and the geometry
 // operations that the menu and the display settings panel reuse.
 #include "app/WheelLayout.h"
+#include "store/WriteResult.h"
 
 class QWidget;
 
@@ -13,8 +14,8 @@ class MainWindow;
 void ComposeMainWindow(MainWindow& window);
 
 // The two interface size presets; each writes "界面大小" back.
-void ApplyFullScreen(MainWindow& window);
-void ApplyWindowed(MainWindow& window);
+WriteResult ApplyFullScreen(MainWindow& window);
+WriteResult ApplyWindowed(MainWindow& window);
 
 // One enlargement step of the wheel (grows from its top-left corner).
 void EnlargeWheel(MainWindow& window);

@@ -13,6 +13,8 @@
 #include "app/AppContext.h"
 #include "app/Composer.h"
 #include "app/Features.h"
+#include "app/SaveNotice.h"
+#include "dialogs/DialogMessages.h"
 #include "menu/ContextMenu.h"
 #include "menu/ExitQuestion.h"
 #include "menu/HelpAbout.h"
@@ -183,8 +185,10 @@ void MainWindow::bindMenu() {
     connect(menu_->item(QStringLiteral("帮助")), &QAction::triggered, this, [this] { ShowHelp(context_.host); });
     connect(menu_->item(QStringLiteral("关于")), &QAction::triggered, this, [this] { ShowAbout(context_.host); });
     connect(menu_->item(QStringLiteral("退出")), &QAction::triggered, this, &MainWindow::requestExit);
-    connect(menu_->item(QStringLiteral("全屏")), &QAction::triggered, this, [this] { ApplyFullScreen(*this); });
-    connect(menu_->item(QStringLiteral("窗口")), &QAction::triggered, this, [this] { ApplyWindowed(*this); });
+    connect(menu_->item(QStringLiteral("全屏")), &QAction::triggered, this,
+            [this] { TellIfNotSaved(context_, ApplyFullScreen(*this), kSettingsNotSavedMessage); });
+    connect(menu_->item(QStringLiteral("窗口")), &QAction::triggered, this,
+            [this] { TellIfNotSaved(context_, ApplyWindowed(*this), kSettingsNotSavedMessage); });
     connect(menu_->item(QStringLiteral("转盘放大")), &QAction::triggered, this, [this] { EnlargeWheel(*this); });
 }
 

@@ -13,6 +13,7 @@
 #include "app/AppContext.h"
 #include "app/Fonts.h"
 #include "app/MainWindow.h"
+#include "app/ProgramFolder.h"
 #include "ui/QtHost.h"
 
 namespace {
@@ -48,6 +49,9 @@ int main(int argc, char** argv) {
 
     quillaro::QtHost host;
     quillaro::AppContext context(host, quillaro::ProgramFiles(quillaro::ProgramFiles::executableDir()));
+    quillaro::FolderLock folderLock(context.files.dir());
+    if (!quillaro::OpenProgramFolder(host, context.files, folderLock))
+        return 1;
 
     std::unique_ptr<quillaro::MainWindow> window;
     try {

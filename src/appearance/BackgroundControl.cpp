@@ -4,6 +4,7 @@
 
 #include "app/AppContext.h"
 #include "app/MainWindow.h"
+#include "app/SaveNotice.h"
 #include "appearance/PictureFile.h"
 #include "menu/ContextMenu.h"
 #include "store/FileCopy.h"
@@ -21,7 +22,7 @@ void BackgroundControl::change() {
     const FileAnswer answer = ctx.host.openFile(QStringLiteral("图形文件(*.jpg)|*.jpg"));
     if (answer.confirmed) {
         // A failed copy keeps the old 底图.jpg, which is then shown again.
-        CopyFileReplacing(answer.path, ctx.files.backgroundPicture());
+        TellIfNotSaved(ctx, CopyFileReplacing(answer.path, ctx.files.backgroundPicture()), kPictureNotSavedMessage);
         showStoredPicture();
     }
     window_.controls().resultPicture->hide();

@@ -4,6 +4,8 @@
 
 #include "app/AppContext.h"
 #include "app/MainWindow.h"
+#include "app/SaveNotice.h"
+#include "dialogs/DialogMessages.h"
 #include "store/SettingsStore.h"
 #include "ui/Widgets.h"
 
@@ -84,14 +86,17 @@ void DragPositioning::finish(const QPoint& globalPos) {
 
     // Stored once, left then top, also when nothing moved; wherever it was
     // dropped, off the screen included.
-    const QString file = window_.context().files.settingsFile();
-    WriteSetting(file, QStringLiteral("zbt"), row->leftKey, QString::number(row->moving->x()));
-    WriteSetting(file, QStringLiteral("zbt"), row->topKey, QString::number(row->moving->y()));
+    AppContext& ctx = window_.context();
+    SettingsFile settings(ctx.files.settingsFile());
+    settings.set(QStringLiteral("zbt"), row->leftKey, QString::number(row->moving->x()));
+    settings.set(QStringLiteral("zbt"), row->topKey, QString::number(row->moving->y()));
+    const WriteResult saved = settings.save();
     if (row->raiseTitles) {
         MainControls& c = window_.controls();
         c.mainTitle->raise();
         c.subtitle->raise();
     }
+    TellIfNotSaved(ctx, saved, kSettingsNotSavedMessage);
 }
 
 }  // namespace quillaro

@@ -4,6 +4,8 @@
 
 #include "app/AppContext.h"
 #include "app/MainWindow.h"
+#include "app/SaveNotice.h"
+#include "dialogs/DialogMessages.h"
 #include "menu/ContextMenu.h"
 #include "store/FileCopy.h"
 #include "store/SettingsStore.h"
@@ -28,13 +30,16 @@ void MusicControl::change() {
     const FileAnswer answer = ctx.host.openFile(QStringLiteral("音乐文件(*.mp3)|*.mp3"));
     if (!answer.confirmed)
         return;
-    CopyFileReplacing(answer.path, ctx.files.musicFile());
+    TellIfNotSaved(ctx, CopyFileReplacing(answer.path, ctx.files.musicFile()), kMusicNotSavedMessage);
 }
 
 void MusicControl::setEnabled(bool enabled) {
     window_.menu().checkOnly(enabled ? kOn : kOff, {kOn, kOff});
-    WriteSetting(window_.context().files.settingsFile(), QStringLiteral("zbt"), QStringLiteral("背景音乐"),
-                 TruthToText(enabled));
+    AppContext& ctx = window_.context();
+    TellIfNotSaved(ctx,
+                   WriteSetting(ctx.files.settingsFile(), QStringLiteral("zbt"), QStringLiteral("背景音乐"),
+                                TruthToText(enabled)),
+                   kSettingsNotSavedMessage);
 }
 
 }  // namespace quillaro

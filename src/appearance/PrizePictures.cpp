@@ -4,6 +4,7 @@
 
 #include "app/AppContext.h"
 #include "app/MainWindow.h"
+#include "app/SaveNotice.h"
 #include "appearance/PictureFile.h"
 #include "store/FileCopy.h"
 #include "ui/Widgets.h"
@@ -27,8 +28,9 @@ void PrizePictures::replace(int slot) {
     // not lost for that.
     QDir().mkdir(ctx.files.prizeFolder());
     // A failed copy keeps the old file, which is then shown again.
-    CopyFileReplacing(answer.path, target);
+    const WriteResult copied = CopyFileReplacing(answer.path, target);
     window_.SlotFrames[slot - 1]->setPicture(ReadPictureFile(target));
+    TellIfNotSaved(ctx, copied, kPictureNotSavedMessage);
 }
 
 }  // namespace quillaro

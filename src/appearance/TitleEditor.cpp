@@ -2,6 +2,8 @@
 
 #include "app/AppContext.h"
 #include "app/MainWindow.h"
+#include "app/SaveNotice.h"
+#include "dialogs/DialogMessages.h"
 #include "appearance/Titles.h"
 #include "menu/ContextMenu.h"
 #include "store/SettingsStore.h"
@@ -26,7 +28,7 @@ void TitleEditor::edit(const TitleRole& role) {
     if (!answer.confirmed)
         return;
     role.label->setText(answer.text);
-    WriteSetting(file, QStringLiteral("zbt"), role.textKey, answer.text);
+    TellIfNotSaved(ctx, WriteSetting(file, QStringLiteral("zbt"), role.textKey, answer.text), kSettingsNotSavedMessage);
 }
 
 }  // namespace quillaro

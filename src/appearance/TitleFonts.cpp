@@ -5,6 +5,8 @@
 
 #include "app/AppContext.h"
 #include "app/MainWindow.h"
+#include "app/SaveNotice.h"
+#include "dialogs/DialogMessages.h"
 #include "appearance/Titles.h"
 #include "menu/ContextMenu.h"
 #include "store/SettingsStore.h"
@@ -52,12 +54,13 @@ void TitleFonts::choose(const TitleRole& role) {
         label->setTextColour(ColourFromValue(answer.colour));
     }
 
-    const QString file = ctx.files.settingsFile();
     const QString yanse = QStringLiteral("yanse");
     const int points = pointSize(label->font());
-    WriteSetting(file, yanse, role.faceKey(), label->font().family());
-    WriteSetting(file, yanse, role.sizeKey(), QString::number(points));
-    WriteSetting(file, yanse, role.colourKey(), QString::number(ColourToValue(label->textColour())));
+    SettingsFile settings(ctx.files.settingsFile());
+    settings.set(yanse, role.faceKey(), label->font().family());
+    settings.set(yanse, role.sizeKey(), QString::number(points));
+    settings.set(yanse, role.colourKey(), QString::number(ColourToValue(label->textColour())));
+    TellIfNotSaved(ctx, settings.save(), kSettingsNotSavedMessage);
     label->resize(label->width(), static_cast<int>(std::floor(1.8 * points)));
 }
 

@@ -3,6 +3,8 @@
 #include "app/AppContext.h"
 #include "app/Composer.h"
 #include "app/MainWindow.h"
+#include "app/SaveNotice.h"
+#include "dialogs/DialogMessages.h"
 #include "menu/ContextMenu.h"
 #include "store/SettingsStore.h"
 
@@ -26,8 +28,11 @@ void WheelStyles::select(int n) {
     // puts the mark back on it even when it was the checked one.
     window_.menu().checkOnly(styleItems()[n - 1], styleItems());
     ShowWheelPicture(window_, n);
-    WriteSetting(window_.context().files.settingsFile(), QStringLiteral("zbt"), QStringLiteral("样式"),
-                 QStringLiteral("zp%1").arg(n));
+    AppContext& ctx = window_.context();
+    TellIfNotSaved(ctx,
+                   WriteSetting(ctx.files.settingsFile(), QStringLiteral("zbt"), QStringLiteral("样式"),
+                                QStringLiteral("zp%1").arg(n)),
+                   kSettingsNotSavedMessage);
 }
 
 }  // namespace quillaro

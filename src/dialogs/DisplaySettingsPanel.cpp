@@ -55,11 +55,8 @@ void DisplaySettingsPanel::close() {
 void DisplaySettingsPanel::save() {
     AppContext& ctx = window_.context();
     MainControls& c = window_.controls();
-    const QString file = ctx.files.settingsFile();
-    bool allWritten = true;
-    auto store = [&](const QString& key, const QString& value) {
-        allWritten = WriteSetting(file, kZbt, key, value) && allWritten;
-    };
+    SettingsFile settings(ctx.files.settingsFile());
+    auto store = [&](const QString& key, const QString& value) { settings.set(kZbt, key, value); };
 
     store(QStringLiteral("奖品图片高"), c.pictureHeightEdit->text());
     c.resultPicture->resize(c.resultPicture->width(), pictureExtent(c.pictureHeightEdit->text()));
@@ -77,8 +74,8 @@ void DisplaySettingsPanel::save() {
     EnlargeWheelTimes(window_, TextToInt(c.wheelSizeEdit->text()));
     RoundWheel(c.wheelFrame, 1000);
 
-    if (!allWritten)
-        ctx.host.messageBox(kSettingsNotSavedMessage, kOkOnly, QString());
+    if (const WriteResult saved = settings.save(); !saved)
+        ctx.host.messageBox(saved.explained(kSettingsNotSavedMessage), kOkOnly, QString());
 }
 
 void DisplaySettingsPanel::moveInside(QPoint topLeft) {

@@ -82,8 +82,9 @@ void PasswordWindow::changePassword() {
         return;
     }
     const QByteArray stored = PasswordCipher::Encipher(chosen, PasswordCipher::kKeyText, ctx.host);
-    if (!WriteSetting(ctx.files.settingsFile(), kZbt, kPasswordKey, QString::fromLatin1(stored))) {
-        ctx.host.messageBox(kPasswordNotSavedMessage, kOkOnly, QString());
+    if (const WriteResult saved = WriteSetting(ctx.files.settingsFile(), kZbt, kPasswordKey, QString::fromLatin1(stored));
+        !saved) {
+        ctx.host.messageBox(saved.explained(kPasswordNotSavedMessage), kOkOnly, QString());
         return;
     }
     if (chosen.isEmpty()) {

@@ -93,11 +93,11 @@ void PrizeSettingsWindow::load() {
     for (int slot = 1; slot <= 8; ++slot)
         pictures_[slot - 1]->setPicture(ShownSlotPicture(window_, slot));
 
-    const QString file = window_.context().files.settingsFile();
+    const SettingsFile settings(window_.context().files.settingsFile());
     // The stored counts replace the design values only when slot 1 has one.
-    if (!ReadSetting(file, kZbt, UnitCountKey(1)).isEmpty()) {
+    if (!settings.read(kZbt, UnitCountKey(1)).isEmpty()) {
         for (int slot = 1; slot <= 8; ++slot)
-            counts_[slot - 1]->setText(ReadSetting(file, kZbt, UnitCountKey(slot)));
+            counts_[slot - 1]->setText(settings.read(kZbt, UnitCountKey(slot)));
     }
     showStoredMode();
 }
@@ -116,22 +116,22 @@ void PrizeSettingsWindow::probabilityClicked() { storeMode(true); }
 void PrizeSettingsWindow::storeMode(bool byProbability) {
     AppContext& ctx = window_.context();
     (byProbability ? probability_ : quantity_)->setChecked(true);
-    if (!WriteSetting(ctx.files.settingsFile(), kZbt, kModeKey, TruthToText(byProbability))) {
+    if (const WriteResult saved = WriteSetting(ctx.files.settingsFile(), kZbt, kModeKey, TruthToText(byProbability));
+        !saved) {
         // The draw goes by what is stored: show that, not the click.
-        ctx.host.messageBox(kSettingsNotSavedMessage, kOkOnly, QString());
+        ctx.host.messageBox(saved.explained(kSettingsNotSavedMessage), kOkOnly, QString());
         showStoredMode();
     }
 }
 
 void PrizeSettingsWindow::confirmClicked() {
     AppContext& ctx = window_.context();
-    const QString file = ctx.files.settingsFile();
-    bool allWritten = true;
+    SettingsFile settings(ctx.files.settingsFile());
     for (int slot = 1; slot <= 8; ++slot)
-        allWritten = WriteSetting(file, kZbt, UnitCountKey(slot), counts_[slot - 1]->text()) && allWritten;
-    if (!allWritten) {
+        settings.set(kZbt, UnitCountKey(slot), counts_[slot - 1]->text());
+    if (const WriteResult saved = settings.save(); !saved) {
         // Nothing is claimed and the window stays open with what was typed.
-        ctx.host.messageBox(kSettingsNotSavedMessage, kOkOnly, QString());
+        ctx.host.messageBox(saved.explained(kSettingsNotSavedMessage), kOkOnly, QString());
         return;
     }
     for (int slot = 1; slot <= 8; ++slot)

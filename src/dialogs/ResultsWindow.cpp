@@ -49,19 +49,19 @@ void ResultsWindow::buildDesign() {
 }
 
 void ResultsWindow::showStoredCounts() {
-    const ResultsStore results(window_.context().files);
+    const std::array<QString, 8> counts = ResultsStore(window_.context().files).ReadWonCounts();
     for (int slot = 1; slot <= 8; ++slot)
-        won_[slot - 1]->setText(results.ReadWonCount(slot));
+        won_[slot - 1]->setText(counts[slot - 1]);
 }
 
 void ResultsWindow::clearClicked() {
     AppContext& ctx = window_.context();
     if (ctx.host.messageBox(kClearQuestion, kOkCancel, kClearCaption) != kAnswerOk)
         return;
-    if (!ResultsStore(ctx.files).ClearWonCounts()) {
+    if (const WriteResult cleared = ResultsStore(ctx.files).ClearWonCounts(); !cleared) {
         // Show what the file holds, not zeros it does not hold.
         showStoredCounts();
-        ctx.host.messageBox(kResultsNotClearedMessage, kOkOnly, QString());
+        ctx.host.messageBox(cleared.explained(kResultsNotClearedMessage), kOkOnly, QString());
         return;
     }
     for (QLineEdit* edit : won_)

@@ -44,19 +44,23 @@ int PoolSlotAt(const PrizePool& pool, int64_t k) {
 DrawEngine::DrawEngine(Globals& globals, const ProgramFiles& files, Host& host)
     : globals_(globals), files_(files), results_(files), host_(host) {}
 
-DrawMode DrawEngine::Mode() const {
-    return ReadSetting(files_.settingsFile(), kSettingsSection, kModeKey) == kTrue ? DrawMode::ByProbability
-                                                                                  : DrawMode::ByQuantity;
+namespace {
+DrawMode modeIn(const SettingsFile& settings) {
+    return settings.read(kSettingsSection, kModeKey) == kTrue ? DrawMode::ByProbability : DrawMode::ByQuantity;
 }
+}  // namespace
+
+DrawMode DrawEngine::Mode() const { return modeIn(SettingsFile(files_.settingsFile())); }
 
 int64_t DrawEngine::RebuildPool() {
     globals_.PrizePool = {};
-    if (Mode() == DrawMode::ByQuantity) {
+    // Each file is read once per press, whatever its size.
+    const SettingsFile settings(files_.settingsFile());
+    if (modeIn(settings) == DrawMode::ByQuantity) {
+        const std::array<QString, 8> won = results_.ReadWonCounts();
         for (int i = 0; i < 8; ++i) {
-            const double quantity =
-                TextToNumber(ReadSetting(files_.settingsFile(), kSettingsSection, kCountKeys[i]));
-            const double won = TextToNumber(results_.ReadWonCount(i + 1));
-            globals_.SlotCounts[i] = TruncateToInt(quantity - won);
+            const double quantity = TextToNumber(settings.read(kSettingsSection, kCountKeys[i]));
+            globals_.SlotCounts[i] = TruncateToInt(quantity - TextToNumber(won[i]));
         }
     }
     for (int i = 0; i < 8; ++i)
@@ -72,9 +76,8 @@ int DrawEngine::DrawWinner() {
     return PoolSlotAt(globals_.PrizePool, RandomInRange(1, length));
 }
 
-bool DrawEngine::RecordWin(int slot) {
-    const double won = TextToNumber(results_.ReadWonCount(slot));
-    return results_.WriteWonCount(slot, NumberToText(won + 1));
+WriteResult DrawEngine::RecordWin(int slot) {
+    return results_.UpdateWonCount(slot, [](const QString& won) { return NumberToText(TextToNumber(won) + 1); });
 }
 
 void DrawEngine::SeedRandom(int32_t value, bool isExplicit) {

@@ -37,7 +37,7 @@ public:
 
     // Adds 1 to the won count of slot 1..8 in jieguo.a. Returns false when it
     // could not be written (the caller shows kWinNotSavedMessage).
-    bool RecordWin(int slot);
+    WriteResult RecordWin(int slot);
 
     // RandomState becomes value when isExplicit, else the uptime counter's
     // 32-bit pattern.

@@ -2,57 +2,40 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "store/SafeFile.h"
 
 namespace quillaro {
 
-bool CopyFileReplacing(const QString& source, const QString& target) {
+WriteResult CopyFileReplacing(const QString& source, const QString& target) {
     // QFileInfo::isFile is true only for regular files (symbolic links
     // followed): opening a pipe would wait for a writer forever.
     const QFileInfo from(source);
     if (!from.isFile())
-        return false;
+        return WriteResult::failure(reasons::kSourceUnreadable);
     const QFileInfo to(target);
     if (to.exists() && from.canonicalFilePath() == to.canonicalFilePath())
-        return true;
+        return WriteResult::success();
 
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
+        return WriteResult::failure(reasons::kSourceUnreadable);
+    AtomicFileWriter out(target);
+    if (WriteResult opened = out.open(); !opened)
+        return opened;
     QByteArray buffer(256 * 1024, Qt::Uninitialized);
     for (;;) {
         const qint64 got = in.read(buffer.data(), buffer.size());
-        if (got < 0) {
-            out.cancelWriting();
-            return false;
-        }
+        if (got < 0)
+            return WriteResult::failure(reasons::kSourceUnreadable);
         if (got == 0)
             break;
-        if (out.write(buffer.constData(), got) != got) {
-            out.cancelWriting();
-            return false;
-        }
+        if (WriteResult written = out.write(buffer.constData(), got); !written)
+            return written;
     }
-    // Flushes, syncs and renames over target; on failure the temporary file
-    // is removed and target stays as it was.
     return out.commit();
 }
 
-QByteArray ReadWholeFile(const QString& path, qint64 maxBytes) {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > maxBytes)
-        return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray bytes = file.readAll();
-    // The file may have grown since it was looked at.
-    if (bytes.size() > maxBytes || file.error() != QFileDevice::NoError)
-        return {};
-    return bytes;
-}
+QByteArray ReadWholeFile(const QString& path, qint64 maxBytes) { return ReadRegularFile(path, maxBytes).bytes; }
 
 }  // namespace quillaro

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "store/WriteResult.h"
+
 namespace quillaro {
 
 // Replaces target with a copy of source. The copy is written to a temporary
@@ -13,7 +15,7 @@ namespace quillaro {
 // that is not a regular file (missing, a folder, a pipe, a device) or cannot
 // be read, and a folder that cannot be written, leave target untouched.
 // Copying a file onto itself succeeds and changes nothing.
-bool CopyFileReplacing(const QString& source, const QString& target);
+WriteResult CopyFileReplacing(const QString& source, const QString& target);
 
 // The whole content of a regular file of at most maxBytes; empty when the
 // file is missing, unreadable, not a regular file or larger than maxBytes.

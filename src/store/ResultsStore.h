@@ -2,8 +2,11 @@
 // jieguo.a: the won count of each prize slot, section "zjjg", keys "j1".."j8".
 // Every call goes to the file; nothing is cached.
 #include <QString>
+#include <array>
+#include <functional>
 
 #include "store/ProgramFiles.h"
+#include "store/WriteResult.h"
 
 namespace quillaro {
 
@@ -14,12 +17,15 @@ public:
     // The stored text of slot 1..8, empty when the file or key is missing
     // (and for a slot outside 1..8).
     QString ReadWonCount(int slot) const;
-    // Stores text as the won count of slot 1..8. Returns whether the file was
-    // written; false for a slot outside 1..8.
-    bool WriteWonCount(int slot, const QString& text) const;
-    // Writes "0" to j1, j2, ... j8 in this order, going on after a failure.
-    // Returns whether all eight writes succeeded.
-    bool ClearWonCounts() const;
+    // All eight from one reading of the file, slot 1 at index 0.
+    std::array<QString, 8> ReadWonCounts() const;
+    // Stores text as the won count of slot 1..8; fails for a slot outside 1..8.
+    WriteResult WriteWonCount(int slot, const QString& text) const;
+    // Reads the count of slot 1..8 and stores transform(count) in one
+    // reading and one replacement of the file.
+    WriteResult UpdateWonCount(int slot, const std::function<QString(const QString&)>& transform) const;
+    // Writes "0" to j1, j2, ... j8 in this order, replacing the file once.
+    WriteResult ClearWonCounts() const;
 
 private:
     ProgramFiles files_;

@@ -1,14 +1,13 @@
 #include "store/SettingsStore.h"
 
-#include <QFile>
-#include <QList>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 namespace quillaro {
 
 namespace {
+
+const QByteArray kByteOrderMark("\xEF\xBB\xBF");
 
 QString skipLeadingControls(const QString& text) {
     qsizetype i = 0;
@@ -45,73 +44,40 @@ bool asciiEqualIgnoringCase(const QString& a, const QString& b) {
     return true;
 }
 
-// One line of the file, split into what the profile rules look at.
-struct Line {
-    enum Kind { Other, Section, Entry } kind = Other;
-    QByteArray raw;   // without the line break
-    QString name;     // section name or key, trimmed and decoded
-    QByteArray value; // raw value bytes of an entry (after "=")
-};
-
-Line parseLine(const QByteArray& raw) {
-    Line line;
-    line.raw = raw;
-    const QByteArray text = trimmed(raw);
-    if (text.isEmpty() || text.startsWith(';'))
-        return line;
-    if (text.startsWith('[')) {
-        qsizetype close = text.indexOf(']');
-        line.kind = Line::Section;
-        line.name = ini::Decode(trimmed(text.mid(1, close < 0 ? -1 : close - 1)));
-        return line;
-    }
-    const qsizetype eq = text.indexOf('=');
-    if (eq < 0)
-        return line;
-    line.kind = Line::Entry;
-    line.name = ini::Decode(trimmed(text.left(eq)));
-    line.value = text.mid(eq + 1);
-    return line;
-}
-
-QList<Line> parseLines(const QByteArray& content) {
-    QList<Line> lines;
-    if (content.isEmpty())
-        return lines;
-    QByteArray body = content;
-    if (body.endsWith('\n'))
-        body.chop(1);
-    for (QByteArray raw : body.split('\n')) {
-        if (raw.endsWith('\r'))
-            raw.chop(1);
-        lines.append(parseLine(raw));
-    }
-    return lines;
-}
-
-// Index of the first section header with this name, or -1.
-qsizetype findSection(const QList<Line>& lines, const QString& section) {
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        if (lines[i].kind == Line::Section && asciiEqualIgnoringCase(lines[i].name, section))
-            return i;
-    return -1;
-}
-
-QString cleanValue(const QByteArray& rawValue) {
-    QByteArray value = trimmed(rawValue);
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-        value = value.mid(1, value.size() - 2);
-    if (value.size() > kMaxValueBytes) {
-        value.truncate(kMaxValueBytes);
-        // Do not leave half of a multi-byte character at the cut.
-        QStringDecoder decoder("GB18030");
-        QString text = decoder.decode(value);
-        while (!text.isEmpty() && text.back() == QChar::ReplacementCharacter) {
-            text.chop(1);
+// Chinese text in UTF-8 takes three bytes a character. A file whose only
+// multi-byte characters are two bytes long is GBK far more often than not:
+// many GBK characters (一 is D2 BB) happen to be valid two-byte UTF-8.
+bool isValidUtf8WithChinese(const QByteArray& bytes) {
+    bool wide = false;
+    for (char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0xE0) {
+            wide = true;
+            break;
         }
-        return text;
+    if (!wide)
+        return false;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);  // decodes only when turned into text
+    return !decoder.hasError();
+}
+
+// The lines of content without their breaks: CR, LF and CR LF each end one.
+QList<QByteArray> splitLines(const QByteArray& content) {
+    QList<QByteArray> lines;
+    qsizetype start = 0;
+    const qsizetype n = content.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = content[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        lines.append(content.mid(start, i - start));
+        if (c == '\r' && i + 1 < n && content[i + 1] == '\n')
+            ++i;
+        start = i + 1;
     }
-    return ini::Decode(value);
+    if (start < n)
+        lines.append(content.mid(start));
+    return lines;
 }
 
 }  // namespace
@@ -128,97 +94,190 @@ QString Decode(const QByteArray& bytes) {
     return decoder.decode(bytes);
 }
 
-std::optional<QString> FindValue(const QByteArray& content, const QString& section, const QString& key) {
-    const QList<Line> lines = parseLines(content);
-    qsizetype i = findSection(lines, section);
+Format DetectFormat(const QByteArray& content) {
+    Format format;
+    if (content.startsWith(kByteOrderMark)) {
+        format.encoding = Encoding::Utf8;
+        format.byteOrderMark = true;
+    } else if (isValidUtf8WithChinese(content)) {
+        format.encoding = Encoding::Utf8;
+    }
+    for (qsizetype i = 0; i < content.size(); ++i) {
+        if (content[i] == '\n') {
+            format.lineEnd = "\n";
+            break;
+        }
+        if (content[i] == '\r') {
+            format.lineEnd = (i + 1 < content.size() && content[i + 1] == '\n') ? "\r\n" : "\r";
+            break;
+        }
+    }
+    return format;
+}
+
+Document::Document(const QByteArray& content) : format_(DetectFormat(content)) {
+    const QByteArray body = format_.byteOrderMark ? content.mid(kByteOrderMark.size()) : content;
+    for (const QByteArray& raw : splitLines(body))
+        lines_.append(parseLine(raw));
+}
+
+QByteArray Document::encode(const QString& text) const {
+    if (format_.encoding == Encoding::Utf8)
+        return text.toUtf8();
+    return Encode(text);
+}
+
+QString Document::decode(const QByteArray& bytes) const {
+    if (format_.encoding == Encoding::Utf8)
+        return QString::fromUtf8(bytes);
+    return Decode(bytes);
+}
+
+Line Document::parseLine(const QByteArray& raw) const {
+    Line line;
+    line.raw = raw;
+    const QByteArray text = trimmed(raw);
+    if (text.isEmpty() || text.startsWith(';'))
+        return line;
+    if (text.startsWith('[')) {
+        const qsizetype close = text.indexOf(']');
+        line.kind = Line::Section;
+        line.name = decode(trimmed(text.mid(1, close < 0 ? -1 : close - 1)));
+        return line;
+    }
+    const qsizetype eq = text.indexOf('=');
+    if (eq < 0)
+        return line;
+    line.kind = Line::Entry;
+    line.name = decode(trimmed(text.left(eq)));
+    line.value = text.mid(eq + 1);
+    return line;
+}
+
+qsizetype Document::findSection(const QString& section) const {
+    for (qsizetype i = 0; i < lines_.size(); ++i)
+        if (lines_[i].kind == Line::Section && asciiEqualIgnoringCase(lines_[i].name, section))
+            return i;
+    return -1;
+}
+
+std::optional<QString> Document::value(const QString& section, const QString& key) const {
+    qsizetype i = findSection(section);
     if (i < 0)
         return std::nullopt;
-    for (++i; i < lines.size() && lines[i].kind != Line::Section; ++i)
-        if (lines[i].kind == Line::Entry && asciiEqualIgnoringCase(lines[i].name, key))
-            return cleanValue(lines[i].value);
+    for (++i; i < lines_.size() && lines_[i].kind != Line::Section; ++i) {
+        if (lines_[i].kind != Line::Entry || !asciiEqualIgnoringCase(lines_[i].name, key))
+            continue;
+        QByteArray value = trimmed(lines_[i].value);
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+            value = value.mid(1, value.size() - 2);
+        if (value.size() <= kMaxValueBytes)
+            return decode(value);
+        // Cut, without leaving half of a multi-byte character at the end.
+        value.truncate(kMaxValueBytes);
+        QString text = decode(value);
+        while (!text.isEmpty() && text.back() == QChar::ReplacementCharacter)
+            text.chop(1);
+        return text;
+    }
     return std::nullopt;
 }
 
-QByteArray SetValue(const QByteArray& content, const QString& section, const QString& key, const QString& value) {
+void Document::setValue(const QString& section, const QString& key, const QString& value) {
     // A line break inside a value would split the line and corrupt the file.
     QString safeValue = value;
     safeValue.replace(u'\r', u' ').replace(u'\n', u' ');
-    QList<Line> lines = parseLines(content);
-    qsizetype s = findSection(lines, section);
+    const qsizetype s = findSection(section);
     if (s < 0) {
-        Line header;
-        header.raw = "[" + Encode(section) + "]";
-        lines.append(header);
-        Line entry;
-        entry.raw = Encode(key) + "=" + Encode(safeValue);
-        lines.append(entry);
-    } else {
-        qsizetype insertAt = s + 1;
-        bool replaced = false;
-        for (qsizetype i = s + 1; i < lines.size() && lines[i].kind != Line::Section; ++i) {
-            if (lines[i].kind != Line::Entry)
-                continue;
-            if (asciiEqualIgnoringCase(lines[i].name, key)) {
-                lines[i].raw = Encode(lines[i].name) + "=" + Encode(safeValue);
-                replaced = true;
-                break;
-            }
-            insertAt = i + 1;
-        }
-        if (!replaced) {
-            Line entry;
-            entry.raw = Encode(key) + "=" + Encode(safeValue);
-            lines.insert(insertAt, entry);
-        }
+        lines_.append(parseLine("[" + encode(section) + "]"));
+        lines_.append(parseLine(encode(key) + "=" + encode(safeValue)));
+        return;
     }
+    qsizetype insertAt = s + 1;
+    for (qsizetype i = s + 1; i < lines_.size() && lines_[i].kind != Line::Section; ++i) {
+        if (lines_[i].kind != Line::Entry)
+            continue;
+        if (asciiEqualIgnoringCase(lines_[i].name, key)) {
+            lines_[i] = parseLine(encode(lines_[i].name) + "=" + encode(safeValue));
+            return;
+        }
+        insertAt = i + 1;
+    }
+    lines_.insert(insertAt, parseLine(encode(key) + "=" + encode(safeValue)));
+}
+
+QByteArray Document::toBytes() const {
+    qsizetype size = format_.byteOrderMark ? kByteOrderMark.size() : 0;
+    for (const Line& line : lines_)
+        size += line.raw.size() + format_.lineEnd.size();
     QByteArray out;
-    out.reserve(content.size() + key.size() * 3 + value.size() * 3 + 16);
-    for (const Line& line : lines) {
+    out.reserve(size);
+    if (format_.byteOrderMark)
+        out += kByteOrderMark;
+    for (const Line& line : lines_) {
         out += line.raw;
-        out += "\r\n";
+        out += format_.lineEnd;
     }
     return out;
 }
 
+std::optional<QString> FindValue(const QByteArray& content, const QString& section, const QString& key) {
+    return Document(content).value(section, key);
+}
+
+QByteArray SetValue(const QByteArray& content, const QString& section, const QString& key, const QString& value) {
+    Document document(content);
+    document.setValue(section, key, value);
+    return document.toBytes();
+}
+
 }  // namespace ini
+
+SettingsFile::SettingsFile(const QString& path)
+    : path_(path), read_(ReadRegularFile(path, kMaxSettingsFileBytes)), document_(read_.bytes) {}
+
+QString SettingsFile::read(const QString& section, const QString& key, const QString& defaultText) const {
+    const QString sectionName = skipLeadingControls(section);
+    const QString keyName = skipLeadingControls(key);
+    if (sectionName.isEmpty() || keyName.isEmpty())
+        return QString();
+    return document_.value(sectionName, keyName).value_or(defaultText);
+}
+
+bool SettingsFile::set(const QString& section, const QString& key, const QString& value) {
+    const QString sectionName = skipLeadingControls(section);
+    const QString keyName = skipLeadingControls(key);
+    if (sectionName.isEmpty() || keyName.isEmpty())
+        return false;
+    document_.setValue(sectionName, keyName, value);
+    return true;
+}
+
+WriteResult SettingsFile::save() {
+    // Never replace a file that could not be read: its content would be lost.
+    if (!read_.ok() && read_.problem != FileRead::Missing)
+        return WriteResult::failure(read_.reason());
+    return WriteFileAtomically(path_, document_.toBytes());
+}
 
 QString ReadSetting(const QString& file, const QString& section, const QString& key, const QString& defaultText) {
     const QString path = skipLeadingControls(file);
-    const QString sectionName = skipLeadingControls(section);
-    const QString keyName = skipLeadingControls(key);
-    if (path.isEmpty() || sectionName.isEmpty() || keyName.isEmpty())
+    if (path.isEmpty() || skipLeadingControls(section).isEmpty() || skipLeadingControls(key).isEmpty())
         return QString();
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return defaultText;
-    const QByteArray content = f.readAll();
-    return ini::FindValue(content, sectionName, keyName).value_or(defaultText);
+    return SettingsFile(path).read(section, key, defaultText);
 }
 
-bool WriteSetting(const QString& file, const QString& section, const QString& key, const QString& value) {
+WriteResult WriteSetting(const QString& file, const QString& section, const QString& key, const QString& value) {
     const QString path = skipLeadingControls(file);
-    const QString sectionName = skipLeadingControls(section);
-    const QString keyName = skipLeadingControls(key);
-    if (path.isEmpty() || sectionName.isEmpty() || keyName.isEmpty())
-        return false;
-    QByteArray content;
-    {
-        QFile f(path);
-        if (f.exists()) {
-            if (!f.open(QIODevice::ReadOnly))
-                return false;  // never replace a file we could not read
-            content = f.readAll();
-        }
-    }
-    const QByteArray updated = ini::SetValue(content, sectionName, keyName, value);
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (out.write(updated) != updated.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    if (path.isEmpty() || skipLeadingControls(section).isEmpty() || skipLeadingControls(key).isEmpty())
+        return WriteResult::failure(reasons::kUnreadable);
+    SettingsFile settings(path);
+    settings.set(section, key, value);
+    return settings.save();
+}
+
+QString SettingsFileProblem(const QString& path) {
+    return ReadRegularFile(path, kMaxSettingsFileBytes).reason();
 }
 
 }  // namespace quillaro

@@ -1,11 +1,11 @@
 #include "ui/Picture.h"
 
 #include <QBuffer>
-#include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
+
+#include "store/SafeFile.h"
 
 namespace quillaro {
 
@@ -34,19 +34,71 @@ QImage decode(const QByteArray& bytes) {
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-struct CacheKey {
-    QString path;
-    qint64 size;
-    qint64 modified;
-    bool operator==(const CacheKey&) const = default;
+// The decoded pictures of the few files the program shows (eight slots, the
+// wheel styles, the background), each with the stamp its file had when it
+// was read. Bounded in bytes, least recently used out first.
+class PictureCache {
+public:
+    Picture get(const QString& path) {
+        const FileStamp stamp = StampOf(path);
+        if (stamp.size < 0 || stamp.size > Picture::kMaxFileBytes) {
+            forget(path);
+            return {};
+        }
+        auto it = entries_.find(path);
+        if (it != entries_.end() && it->stamp == stamp) {
+            it->lastUse = ++clock_;
+            return it->picture;
+        }
+        const QByteArray bytes = ReadRegularFile(path, Picture::kMaxFileBytes).bytes;
+        if (it != entries_.end() && it->picture.bytes == bytes) {
+            // Touched, or replaced by the same bytes: nothing to decode.
+            it->stamp = stamp;
+            it->lastUse = ++clock_;
+            return it->picture;
+        }
+        forget(path);
+        const Picture picture = Picture::fromBytes(bytes);
+        entries_.insert(path, {stamp, picture, ++clock_});
+        bytes_ += costOf(picture);
+        trim();
+        return picture;
+    }
+
+private:
+    struct Entry {
+        FileStamp stamp;
+        Picture picture;
+        quint64 lastUse = 0;
+    };
+
+    static qint64 costOf(const Picture& picture) { return picture.bytes.size() + picture.image.sizeInBytes(); }
+
+    void forget(const QString& path) {
+        if (auto it = entries_.find(path); it != entries_.end()) {
+            bytes_ -= costOf(it->picture);
+            entries_.erase(it);
+        }
+    }
+
+    void trim() {
+        while (bytes_ > Picture::kCacheBytes && entries_.size() > 1) {
+            auto oldest = entries_.begin();
+            for (auto it = entries_.begin(); it != entries_.end(); ++it)
+                if (it->lastUse < oldest->lastUse)
+                    oldest = it;
+            bytes_ -= costOf(oldest->picture);
+            entries_.erase(oldest);
+        }
+    }
+
+    QHash<QString, Entry> entries_;
+    qint64 bytes_ = 0;
+    quint64 clock_ = 0;
 };
 
-size_t qHash(const CacheKey& key, size_t seed = 0) { return qHashMulti(seed, key.path, key.size, key.modified); }
-
-// Keeps the pictures of the few files the program shows (eight slots, the
-// wheel styles, the background); bounded so it can never grow without end.
-QHash<CacheKey, Picture>& cache() {
-    static QHash<CacheKey, Picture> pictures;
+PictureCache& cache() {
+    static PictureCache pictures;
     return pictures;
 }
 
@@ -60,21 +112,16 @@ Picture Picture::fromBytes(const QByteArray& bytes) {
     return picture;
 }
 
-Picture Picture::fromFile(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kMaxFileBytes)
-        return {};
-    const CacheKey key{path, info.size(), info.lastModified().toMSecsSinceEpoch()};
-    auto& pictures = cache();
-    if (auto it = pictures.constFind(key); it != pictures.constEnd())
+Picture Picture::fromFile(const QString& path) { return cache().get(path); }
+
+Picture Picture::fromResource(const QString& path) {
+    // Built into the program: they never change, and there are few.
+    static QHash<QString, Picture> pictures;
+    if (auto it = pictures.constFind(path); it != pictures.constEnd())
         return it.value();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    Picture picture = fromBytes(file.readAll());
-    if (pictures.size() >= 64)
-        pictures.clear();
-    pictures.insert(key, picture);
+    const Picture picture = file.open(QIODevice::ReadOnly) ? fromBytes(file.readAll()) : Picture();
+    pictures.insert(path, picture);
     return picture;
 }
 

@@ -19,11 +19,11 @@ struct Picture {
     // scaled down to at most kMaxDecodedSide on their longer side.
     static Picture fromBytes(const QByteArray& bytes);
     // The whole file read into memory; a missing or unreadable file gives no
-    // picture. Decoded pictures are kept per path, file size and change time,
-    // so an unchanged file is never decoded twice.
+    // picture. Decoded pictures are kept per path with the file's stamp, so
+    // an unchanged file is never decoded twice and a replaced one always is.
     static Picture fromFile(const QString& path);
     // A built-in picture compiled into the program.
-    static Picture fromResource(const QString& path) { return fromFile(path); }
+    static Picture fromResource(const QString& path);
 
     static constexpr int kMaxDecodedSide = 1600;
     static constexpr int kAllocationLimitMB = 256;
@@ -32,6 +32,8 @@ struct Picture {
     static constexpr qint64 kMaxDeclaredPixels = qint64(kAllocationLimitMB) * 1024 * 1024 / 4;
     // Larger files are not read at all (a picture, not a film).
     static constexpr qint64 kMaxFileBytes = 64ll * 1024 * 1024;
+    // The kept pictures' file bytes and decoded images together.
+    static constexpr qint64 kCacheBytes = 256ll * 1024 * 1024;
 };
 
 }  // namespace quillaro

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QAudioDevice>
 #include <QAudioFormat>
-#include <QAudioOutput>
 #include <QAudioSink>
 #include <QBuffer>
 #include <QCheckBox>
@@ -18,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -217,23 +215,13 @@ void QtHost::playMusicLoop(const QString& path) {
     // A missing file is silence; never start the media pipeline for it.
     if (!QFileInfo(path).isFile())
         return;
-    if (!music_) {
-        music_ = new QMediaPlayer(this);
-        musicOutput_ = new QAudioOutput(this);
-        music_->setAudioOutput(musicOutput_);
-        music_->setLoops(QMediaPlayer::Infinite);
-        connect(music_, &QMediaPlayer::errorOccurred, this, [this] { musicFailed_ = true; });
-    }
-    musicFailed_ = false;
-    music_->setSource(QUrl::fromLocalFile(path));
-    music_->play();
+    music_.playLoop(path);
 }
 
 void QtHost::stopSound() {
     if (waveSink_)
         waveSink_->stop();
-    if (music_ && !musicFailed_ && music_->playbackState() != QMediaPlayer::StoppedState)
-        music_->stop();
+    music_.stop();
 }
 
 void QtHost::seedRandomFromTick() { random_.seedFromTick(uptimeMs()); }

@@ -6,11 +6,10 @@
 
 #include "ui/Host.h"
 #include "ui/HostRandom.h"
+#include "ui/MusicPlayer.h"
 
-class QAudioOutput;
 class QAudioSink;
 class QBuffer;
-class QMediaPlayer;
 
 namespace quillaro {
 
@@ -37,9 +36,7 @@ public:
 
 private:
     HostRandom random_;
-    QMediaPlayer* music_ = nullptr;
-    QAudioOutput* musicOutput_ = nullptr;
-    bool musicFailed_ = false;
+    MusicPlayer music_;
     QPointer<QAudioSink> waveSink_;
     QBuffer* waveBuffer_ = nullptr;
 };

@@ -9,7 +9,8 @@ namespace quillaro {
 
 // During a draw every picture passes through a slot box and the result box
 // over and over; scaling each once keeps every step cheap whatever the size
-// of the photos.
+// of the photos. The copies kept are bounded in bytes, least recently used
+// out first.
 QImage ScaledToBox(const QImage& image, QSize size) {
     struct Entry {
         qint64 source;
@@ -17,6 +18,7 @@ QImage ScaledToBox(const QImage& image, QSize size) {
         QImage image;
     };
     static std::vector<Entry> cache;
+    static qint64 cachedBytes = 0;
     for (auto it = cache.begin(); it != cache.end(); ++it) {
         if (it->source == image.cacheKey() && it->size == size) {
             Entry hit = *it;
@@ -26,9 +28,12 @@ QImage ScaledToBox(const QImage& image, QSize size) {
         }
     }
     QImage scaled = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (cache.size() >= 40)
-        cache.erase(cache.begin());
     cache.push_back({image.cacheKey(), size, scaled});
+    cachedBytes += scaled.sizeInBytes();
+    while (cachedBytes > kScaledCacheBytes && cache.size() > 1) {
+        cachedBytes -= cache.front().image.sizeInBytes();
+        cache.erase(cache.begin());
+    }
     return scaled;
 }
 
@@ -115,7 +120,7 @@ void PictureBox::setBorder(Border border) {
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!picture_.image.isNull() && !size().isEmpty()) {
-        if (qint64(width()) * height() > 4096 * 4096) {
+        if (qint64(width()) * height() * 4 > kLargestScaledCopyBytes) {
             // A box far larger than any screen: let the painter scale only
             // what is visible instead of making a giant copy.
             painter.drawImage(rect(), picture_.image);

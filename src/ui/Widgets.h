@@ -15,8 +15,13 @@ namespace quillaro {
 int KeyState(Qt::KeyboardModifiers modifiers);
 
 // The image stretched to size, scaled once and kept for the next paint
-// (the few most recently used sizes and images are kept).
+// (the most recently used sizes and images, up to kScaledCacheBytes).
 QImage ScaledToBox(const QImage& image, QSize size);
+inline constexpr qint64 kScaledCacheBytes = 256ll * 1024 * 1024;
+// A box larger than this (bigger than a 4K screen) is drawn straight from
+// the decoded picture, the painter scaling only what is visible: eight
+// copies of that size would not fit the cache.
+inline constexpr qint64 kLargestScaledCopyBytes = 3840ll * 2160 * 4;
 
 // Shared press reporting of the three controls.
 class PressReporter : public QWidget {

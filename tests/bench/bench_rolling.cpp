@@ -51,7 +51,7 @@ void runSteps(benchmark::State& state, QSize pictureSize) {
     ProgramFiles files(dir.path());
     for (int n = 1; n <= 8; ++n)
         writePhoto(files.prizePicture(n), pictureSize, n);
-    WriteSetting(files.settingsFile(), "zbt", QStringLiteral("一"), "1000");
+    (void)WriteSetting(files.settingsFile(), "zbt", QStringLiteral("一"), "1000");
     ScriptedHost host;
     AppContext context(host, files);
     MainWindow window(context);

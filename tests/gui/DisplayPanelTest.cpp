@@ -237,7 +237,7 @@ TEST(DisplayPanel, SettingsThatCannotBeWrittenAreReportedAndStillApplied) {
     c.wheelSizeEdit->setText(QStringLiteral("1"));
     c.saveButton->click();
     ASSERT_EQ(p.host.messages.size(), 1);
-    EXPECT_EQ(p.host.messages[0].text, kSettingsNotSavedMessage);
+    EXPECT_TRUE(p.host.messages[0].text.startsWith(kSettingsNotSavedMessage + QStringLiteral("\r\n原因："))) << qPrintable(p.host.messages[0].text);
     EXPECT_EQ(c.resultPicture->width(), 300);
     EXPECT_EQ(c.wheelFrame->width(), 550);
     EXPECT_TRUE(c.panel->isHidden());

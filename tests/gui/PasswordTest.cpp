@@ -233,7 +233,7 @@ TEST(Password, ANewPasswordThatCannotBeWrittenIsNotAnnouncedAsSet) {
     p.host.inputAnswers = {{true, QStringLiteral("secret")}};
     pw.changeButton()->click();
     ASSERT_EQ(p.host.messages.size(), 1);
-    EXPECT_EQ(p.host.messages[0].text, kPasswordNotSavedMessage);
+    EXPECT_TRUE(p.host.messages[0].text.startsWith(kPasswordNotSavedMessage + QStringLiteral("\r\n原因："))) << qPrintable(p.host.messages[0].text);
     EXPECT_TRUE(pw.isVisible());
 }
 

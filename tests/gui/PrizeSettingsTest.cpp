@@ -143,8 +143,8 @@ TEST(PrizeSettings, WhatCannotBeWrittenIsReportedNeverAnnouncedAsSaved) {
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(p.g().SlotCounts, countsBefore);
     ASSERT_EQ(p.host.messages.size(), 2);
-    EXPECT_EQ(p.host.messages[0].text, kSettingsNotSavedMessage);
-    EXPECT_EQ(p.host.messages[1].text, kSettingsNotSavedMessage);
+    EXPECT_TRUE(p.host.messages[0].text.startsWith(kSettingsNotSavedMessage + QStringLiteral("\r\n原因："))) << qPrintable(p.host.messages[0].text);
+    EXPECT_TRUE(p.host.messages[1].text.startsWith(kSettingsNotSavedMessage + QStringLiteral("\r\n原因："))) << qPrintable(p.host.messages[1].text);
 }
 
 TEST(PrizeSettings, BothWindowsShowTheSlotPicturesEvenTheOneHeldAsideByADraw) {
@@ -212,7 +212,7 @@ TEST(Results, ACountThatCannotBeClearedIsNotShownAsZero) {
     p.host.messageAnswers = {kAnswerOk};
     w.clearButton()->click();
     ASSERT_EQ(p.host.messages.size(), 2);
-    EXPECT_EQ(p.host.messages[1].text, kResultsNotClearedMessage);
+    EXPECT_TRUE(p.host.messages[1].text.startsWith(kResultsNotClearedMessage + QStringLiteral("\r\n原因："))) << qPrintable(p.host.messages[1].text);
     EXPECT_EQ(wonShown(w), QStringList(8, QString()));
     EXPECT_TRUE(w.isVisible());
 }

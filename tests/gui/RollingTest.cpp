@@ -286,7 +286,7 @@ TEST(Rolling, AWinThatCannotBeSavedIsReported) {
     s.tick();
     EXPECT_EQ(s.raisedSlot(), 2);
     ASSERT_EQ(s.host.messages.size(), 1);
-    EXPECT_EQ(s.host.messages[0].text, kWinNotSavedMessage);
+    EXPECT_TRUE(s.host.messages[0].text.startsWith(kWinNotSavedMessage + QStringLiteral("\r\n原因："))) << qPrintable(s.host.messages[0].text);
 }
 
 TEST(Rolling, TheStopOpensTheFireworksOverTheStageAndTheNextPressClosesThem) {

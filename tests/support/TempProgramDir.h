@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <stdexcept>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -37,7 +38,8 @@ public:
 
     // Shortcuts for config.a and jieguo.a.
     void setConfig(const QString& section, const QString& key, const QString& value) const {
-        WriteSetting(files_.settingsFile(), section, key, value);
+        if (!WriteSetting(files_.settingsFile(), section, key, value))
+            throw std::runtime_error("the test could not write config.a");
     }
     QString config(const QString& key, const QString& section = QStringLiteral("zbt")) const {
         return ReadSetting(files_.settingsFile(), section, key);

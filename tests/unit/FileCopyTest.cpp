@@ -113,7 +113,7 @@ TEST(CopyFileReplacing, AWriteFailingHalfwayLeavesTheOldFileAndNoRemains) {
         signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{64 * 1024, 64 * 1024};
         setrlimit(RLIMIT_FSIZE, &limit);
-        const bool copied = CopyFileReplacing(dir.path("big.jpg"), dir.path("底图.jpg"));
+        const bool copied = CopyFileReplacing(dir.path("big.jpg"), dir.path("底图.jpg")).ok;
         _exit(copied ? 1 : 0);
     }
     int status = 0;

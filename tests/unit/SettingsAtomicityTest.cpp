@@ -35,7 +35,7 @@ bool isComplete(const QString& file) {
 
 void seedKeys(const QString& file) {
     for (int k = 0; k < kKeys; ++k)
-        WriteSetting(file, "zbt", keyName(k), "0");
+        ASSERT_TRUE(WriteSetting(file, "zbt", keyName(k), "0"));
 }
 }  // namespace
 
@@ -72,7 +72,7 @@ TEST(SettingsAtomicity, KillingAWriterLeavesACompleteFile) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (int version = 1;; ++version)
-                WriteSetting(file, "zbt", keyName(version % kKeys), QString(version % 5 * 500, u'z'));
+                (void)WriteSetting(file, "zbt", keyName(version % kKeys), QString(version % 5 * 500, u'z'));
         }
         usleep(2000 + (round * 1371) % 20000);
         kill(child, SIGKILL);

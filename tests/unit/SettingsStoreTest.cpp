@@ -103,11 +103,10 @@ TEST(WriteSetting, RewritesAnExistingLineInPlace) {
     const QString file = dir.files().settingsFile();
     dir.writeBytes("config.a", "; kept\n[ZBT]\nA=1\nLX=old\n\n[other]\nlx=x\n");
     EXPECT_TRUE(WriteSetting(file, "zbt", "lx", "new"));
-    EXPECT_EQ(dir.readBytes("config.a"), QByteArray("; kept\r\n[ZBT]\r\nA=1\r\nLX=new\r\n\r\n[other]\r\nlx=x\r\n"));
+    EXPECT_EQ(dir.readBytes("config.a"), QByteArray("; kept\n[ZBT]\nA=1\nLX=new\n\n[other]\nlx=x\n"));
     // A new key goes after the last key of its section, before the blank line.
     EXPECT_TRUE(WriteSetting(file, "zbt", "b", "2"));
-    EXPECT_EQ(dir.readBytes("config.a"),
-              QByteArray("; kept\r\n[ZBT]\r\nA=1\r\nLX=new\r\nb=2\r\n\r\n[other]\r\nlx=x\r\n"));
+    EXPECT_EQ(dir.readBytes("config.a"), QByteArray("; kept\n[ZBT]\nA=1\nLX=new\nb=2\n\n[other]\nlx=x\n"));
     EXPECT_EQ(ReadSetting(file, "other", "lx"), "x");
 }
 
@@ -120,10 +119,10 @@ TEST(WriteSetting, RoundTripsTextsThroughGbkBytes) {
         EXPECT_EQ(ReadSetting(file, "zbt", S(u"主标题")), v);
     }
     // On disk the Chinese text is GBK.
-    WriteSetting(file, "zbt", S(u"主标题"), S(u"中"));
+    ASSERT_TRUE(WriteSetting(file, "zbt", S(u"主标题"), S(u"中")));
     EXPECT_TRUE(dir.readBytes("config.a").contains(QByteArray("\xd6\xd0")));
     // A blank-padded subtitle comes back trimmed.
-    WriteSetting(file, "zbt", S(u"副标题"), S(u" 副 "));
+    ASSERT_TRUE(WriteSetting(file, "zbt", S(u"副标题"), S(u" 副 ")));
     EXPECT_EQ(ReadSetting(file, "zbt", S(u"副标题")), S(u"副"));
 }
 

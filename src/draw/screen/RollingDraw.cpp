@@ -171,8 +171,8 @@ void RollingDraw::land() {
     c.stepTimer->setInterval(0);
     window_.SlotFrames[g.HighlightSlot - 1]->setPicture(g.SavedPicture);
     context_.host.playWave(winSound_);
-    if (!engine_->RecordWin(g.HighlightSlot))
-        context_.host.messageBox(kWinNotSavedMessage, kWinNotSavedStyle, kDrawCaption);
+    if (const WriteResult recorded = engine_->RecordWin(g.HighlightSlot); !recorded)
+        context_.host.messageBox(recorded.explained(kWinNotSavedMessage), kWinNotSavedStyle, kDrawCaption);
 }
 
 void RollingDraw::startLabelPressed() {
