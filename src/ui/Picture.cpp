@@ -65,6 +65,8 @@ public:
         return picture;
     }
 
+    qint64 bytes() const { return bytes_; }
+
 private:
     struct Entry {
         FileStamp stamp;
@@ -113,6 +115,8 @@ Picture Picture::fromBytes(const QByteArray& bytes) {
 }
 
 Picture Picture::fromFile(const QString& path) { return cache().get(path); }
+
+qint64 Picture::cachedBytes() { return cache().bytes(); }
 
 Picture Picture::fromResource(const QString& path) {
     // Built into the program: they never change, and there are few.

@@ -24,6 +24,8 @@ struct Picture {
     static Picture fromFile(const QString& path);
     // A built-in picture compiled into the program.
     static Picture fromResource(const QString& path);
+    // What the kept pictures of fromFile hold now, in bytes.
+    static qint64 cachedBytes();
 
     static constexpr int kMaxDecodedSide = 1600;
     static constexpr int kAllocationLimitMB = 256;

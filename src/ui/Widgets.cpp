@@ -11,6 +11,12 @@ namespace quillaro {
 // over and over; scaling each once keeps every step cheap whatever the size
 // of the photos. The copies kept are bounded in bytes, least recently used
 // out first.
+namespace {
+qint64 cachedBytes = 0;
+}  // namespace
+
+qint64 ScaledCacheBytes() { return cachedBytes; }
+
 QImage ScaledToBox(const QImage& image, QSize size) {
     struct Entry {
         qint64 source;
@@ -18,7 +24,6 @@ QImage ScaledToBox(const QImage& image, QSize size) {
         QImage image;
     };
     static std::vector<Entry> cache;
-    static qint64 cachedBytes = 0;
     for (auto it = cache.begin(); it != cache.end(); ++it) {
         if (it->source == image.cacheKey() && it->size == size) {
             Entry hit = *it;

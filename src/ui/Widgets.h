@@ -18,6 +18,7 @@ int KeyState(Qt::KeyboardModifiers modifiers);
 // (the most recently used sizes and images, up to kScaledCacheBytes).
 QImage ScaledToBox(const QImage& image, QSize size);
 inline constexpr qint64 kScaledCacheBytes = 256ll * 1024 * 1024;
+qint64 ScaledCacheBytes();
 // A box larger than this (bigger than a 4K screen) is drawn straight from
 // the decoded picture, the painter scaling only what is visible: eight
 // copies of that size would not fit the cache.

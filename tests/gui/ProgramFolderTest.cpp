@@ -1,0 +1,74 @@
+// Taking the program folder before the main window: one copy per folder,
+// what a killed run left is tidied, and files that cannot be used are named
+// once and then left alone for the whole run.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <sys/stat.h>
+
+#include "app/ProgramFolder.h"
+#include "draw/DrawMessages.h"
+#include "support/ProgramStage.h"
+#include "ui/Widgets.h"
+
+using namespace quillaro;
+using quillaro::test::TempProgramDir;
+
+namespace {
+QStringList everything(const TempProgramDir& dir) {
+    QStringList names;
+    QDirIterator it(dir.path(""), QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names << it.next().mid(dir.path("").size());
+    names.sort();
+    return names;
+}
+}  // namespace
+
+TEST(ProgramFolder, ASecondCopyInTheSameFolderSaysSoAndTouchesNothing) {
+    TempProgramDir dir;
+    dir.writeBytes("jieguo.a.Ab12Cd", "[zjjg]\r\nj1=3\r\n");
+    ScriptedHost firstHost;
+    FolderLock firstLock(dir.path(""));
+    ASSERT_TRUE(OpenProgramFolder(firstHost, dir.files(), firstLock));
+    EXPECT_TRUE(firstHost.messages.empty());
+    EXPECT_FALSE(dir.exists("jieguo.a.Ab12Cd"));  // a killed run's leftover
+
+    dir.writeBytes("config.a.Zz99Yy", "");  // as if the first copy were saving now
+    const QStringList before = everything(dir);
+    ScriptedHost secondHost;
+    FolderLock secondLock(dir.path(""));
+    EXPECT_FALSE(OpenProgramFolder(secondHost, dir.files(), secondLock));
+    ASSERT_EQ(secondHost.messages.size(), 1u);
+    EXPECT_EQ(secondHost.messages[0].text, QStringLiteral("此文件夹中的Quillaro已在运行。"));
+    EXPECT_EQ(secondHost.messages[0].caption, QStringLiteral("Quillaro信息提示"));
+    EXPECT_EQ(everything(dir), before);
+}
+
+TEST(ProgramFolder, UnusableFilesAreNamedOnceAndNeverWrittenOver) {
+    TempProgramDir dir;
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.path("config.a")).constData(), 0644), 0);
+    dir.writeBytes("jieguo.a", "[zjjg]\r\nj1=" + QByteArray(2 * 1024 * 1024, '1') + "\r\n");
+    const QByteArray results = dir.readBytes("jieguo.a");
+    ScriptedHost host;
+    FolderLock lock(dir.path(""));
+    ASSERT_TRUE(OpenProgramFolder(host, dir.files(), lock));
+    ASSERT_EQ(host.messages.size(), 1u);
+    const QString text = host.messages[0].text;
+    EXPECT_TRUE(text.contains(QStringLiteral("config.a：它不是普通文件"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("jieguo.a：文件太大"))) << qPrintable(text);
+
+    // The window comes up with the defaults, says nothing more, and the
+    // start-up write of the size preset does not replace the pipe.
+    AppContext context(host, dir.files());
+    MainWindow window(context);
+    EXPECT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(window.controls().mainTitle->text(), QStringLiteral("某某大卖场购物有奖活动"));
+    struct stat info {};
+    ASSERT_EQ(lstat(QFile::encodeName(dir.path("config.a")).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(dir.readBytes("jieguo.a"), results);
+}

@@ -1,0 +1,298 @@
+// The files survive ordinary accidents: a full disk, an editor that writes
+// UTF-8, a second copy of the program, a settings file that is a pipe or a
+// device, and the temporary files of a run that was killed mid-save.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <cerrno>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "draw/DrawEngine.h"
+#include "store/FileCopy.h"
+#include "store/FolderLock.h"
+#include "store/ResultsStore.h"
+#include "store/SafeFile.h"
+#include "store/SettingsStore.h"
+#include "support/TempProgramDir.h"
+#include "ui/ScriptedHost.h"
+
+using namespace quillaro;
+using quillaro::test::TempProgramDir;
+
+namespace {
+
+QString S(const char16_t* s) { return QString::fromUtf16(s); }
+
+// A program directory on a tmpfs of its own, filled to the last block. Needs
+// root (as in CI); elsewhere the test says why it is skipped.
+class FullDisk {
+public:
+    FullDisk() {
+        if (geteuid() != 0) {
+            skipReason_ = "mounting a small tmpfs needs root";
+            return;
+        }
+        if (::mount("tmpfs", QFile::encodeName(dir_.path("")).constData(), "tmpfs", 0, "size=256k") != 0) {
+            skipReason_ = std::string("cannot mount a tmpfs here: ") + strerror(errno);
+            return;
+        }
+        mounted_ = true;
+    }
+    ~FullDisk() {
+        if (mounted_)
+            ::umount2(QFile::encodeName(dir_.path("")).constData(), MNT_DETACH);
+    }
+
+    const TempProgramDir& dir() const { return dir_; }
+    bool mounted() const { return mounted_; }
+    const std::string& skipReason() const { return skipReason_; }
+
+    // Writes zeros until the disk refuses any more.
+    void fill() const {
+        QFile filler(dir_.path("filler"));
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, '\0');
+        while (filler.write(block) == block.size()) {
+        }
+        // The last partial block too, one byte at a time.
+        while (filler.write("", 1) == 1) {
+        }
+    }
+
+private:
+    TempProgramDir dir_;
+    bool mounted_ = false;
+    std::string skipReason_;
+};
+
+#define SKIP_WITHOUT_TMPFS(disk)                                \
+    if (!(disk).mounted()) {                                    \
+        std::printf("skipped: %s\n", (disk).skipReason().c_str()); \
+        GTEST_SKIP() << (disk).skipReason();                    \
+    }
+
+QByteArray pattern(int size, char seed) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>(seed + i * 7);
+    return bytes;
+}
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+}  // namespace
+
+// Every write path on a disk with no room left: the old file stays byte for
+// byte, no temporary file is left, and the failure says the disk is full.
+TEST(FullDisk, NoWriteReplacesAFileItCouldNotComplete) {
+    FullDisk disk;
+    SKIP_WITHOUT_TMPFS(disk);
+    const TempProgramDir& dir = disk.dir();
+    // Large enough that the rewrite cannot fit in what a full disk has left.
+    QByteArray config = ini::Encode(S(u"[zbt]\r\n界面大小=全屏\r\n主标题="));
+    config += QByteArray(12000, 'x') + "\r\n" + ini::Encode(S(u"一=5\r\n二=6\r\n"));
+    const QByteArray results("[zjjg]\r\nj1=42\r\n");
+    const QByteArray picture = pattern(20000, 'p');
+    dir.writeBytes("config.a", config);
+    dir.writeBytes("jieguo.a", results);
+    dir.writeBytes("奖品图片/1.jpg", picture);
+    QTemporaryDir elsewhere;
+    QFile chosen(elsewhere.path() + "/new.jpg");
+    ASSERT_TRUE(chosen.open(QIODevice::WriteOnly));
+    chosen.write(pattern(30000, 'n'));
+    chosen.close();
+    disk.fill();
+
+    const WriteResult settings = WriteSetting(dir.files().settingsFile(), "zbt", S(u"界面大小"), S(u"窗口"));
+    EXPECT_FALSE(settings.ok);
+    EXPECT_EQ(settings.reason, reasons::kDiskFull);
+    const ResultsStore store(dir.files());
+    const WriteResult win =
+        store.UpdateWonCount(1, [](const QString& won) { return QString::number(won.toInt() + 1); });
+    EXPECT_FALSE(win.ok);
+    EXPECT_EQ(win.reason, reasons::kDiskFull);
+    const WriteResult copy = CopyFileReplacing(chosen.fileName(), dir.files().prizePicture(1));
+    EXPECT_FALSE(copy.ok);
+    EXPECT_EQ(copy.reason, reasons::kDiskFull);
+
+    EXPECT_EQ(dir.readBytes("config.a"), config);
+    EXPECT_EQ(dir.readBytes("jieguo.a"), results);
+    EXPECT_EQ(dir.readBytes("奖品图片/1.jpg"), picture);
+    EXPECT_EQ(entries(dir.path("")), (QStringList{"config.a", "filler", "jieguo.a"}));
+    EXPECT_EQ(entries(dir.path("奖品图片")), QStringList{"1.jpg"});
+
+    // Room again: the same writes go through.
+    QFile::remove(dir.path("filler"));
+    EXPECT_TRUE(WriteSetting(dir.files().settingsFile(), "zbt", S(u"界面大小"), S(u"窗口")));
+    EXPECT_TRUE(store.UpdateWonCount(1, [](const QString& won) { return QString::number(won.toInt() + 1); }));
+    EXPECT_EQ(store.ReadWonCount(1), "43");
+}
+
+// Reading and rewriting files of every encoding and line end an editor may
+// leave: the values are found, and a rewrite keeps the file's own form.
+TEST(SettingsEncodings, EachEncodingAndLineEndIsReadAndKept) {
+    struct Encoding {
+        const char* name;
+        QByteArray (*encode)(const QString&);
+        QByteArray bom;
+    };
+    const Encoding encodings[] = {
+        {"GBK", ini::Encode, {}},
+        {"UTF-8", [](const QString& t) { return t.toUtf8(); }, {}},
+        {"UTF-8 with BOM", [](const QString& t) { return t.toUtf8(); }, "\xEF\xBB\xBF"},
+    };
+    const char* lineEnds[] = {"\r\n", "\n", "\r"};
+    for (const Encoding& e : encodings) {
+        for (const char* end : lineEnds) {
+            SCOPED_TRACE(std::string(e.name) + " with " + (end[0] == '\r' ? (end[1] ? "CR LF" : "CR") : "LF"));
+            const QString eol = QString::fromLatin1(end);
+            auto file = [&](const QString& text) { return e.bom + e.encode(QString(text).replace("|", eol)); };
+            TempProgramDir dir;
+            dir.writeBytes("config.a", file(S(u"[zbt]|主标题=春季抽奖|lx=真|一=5|[yanse]|主标题字体=宋体|")));
+            const QString path = dir.files().settingsFile();
+            EXPECT_EQ(ReadSetting(path, "zbt", S(u"主标题")), S(u"春季抽奖"));
+            EXPECT_EQ(ReadSetting(path, "zbt", "lx"), S(u"真"));
+            EXPECT_EQ(ReadSetting(path, "yanse", S(u"主标题字体")), S(u"宋体"));
+
+            ASSERT_TRUE(WriteSetting(path, "zbt", S(u"主标题"), S(u"年终盛典")));
+            ASSERT_TRUE(WriteSetting(path, "zbt", S(u"界面大小"), S(u"全屏")));
+            EXPECT_EQ(dir.readBytes("config.a"),
+                      file(S(u"[zbt]|主标题=年终盛典|lx=真|一=5|界面大小=全屏|[yanse]|主标题字体=宋体|")));
+        }
+    }
+}
+
+// A UTF-8 file with only ASCII in it stays as it is; a GBK file whose only
+// Chinese character happens to be valid two-byte UTF-8 is still GBK.
+TEST(SettingsEncodings, AmbiguousFilesAreReadAsBefore) {
+    TempProgramDir dir;
+    dir.writeBytes("config.a", ini::Encode(S(u"[zbt]\r\n一=3\r\n")));
+    EXPECT_EQ(ReadSetting(dir.files().settingsFile(), "zbt", S(u"一")), "3");
+    ASSERT_TRUE(WriteSetting(dir.files().settingsFile(), "zbt", S(u"二"), "4"));
+    EXPECT_EQ(dir.readBytes("config.a"), ini::Encode(S(u"[zbt]\r\n一=3\r\n二=4\r\n")));
+}
+
+// The won counts of a results file an editor saved with a byte-order mark
+// still keep the prizes given out of the box.
+TEST(SettingsEncodings, AResultsFileWithAByteOrderMarkKeepsItsWins) {
+    TempProgramDir dir;
+    dir.writeText("config.a", S(u"[zbt]\r\n一=5\r\n二=1\r\n"));
+    dir.writeBytes("jieguo.a", "\xEF\xBB\xBF[zjjg]\r\nj1=5\r\n");
+    ScriptedHost host;
+    Globals globals;
+    DrawEngine engine(globals, dir.files(), host);
+    EXPECT_EQ(engine.RebuildPool(), 1);  // only the one unit of slot 2 is left
+    ASSERT_TRUE(engine.RecordWin(2));
+    EXPECT_EQ(dir.readBytes("jieguo.a"), QByteArray("\xEF\xBB\xBF[zjjg]\r\nj1=5\r\nj2=1\r\n"));
+}
+
+// Settings files that are not files: never read without end, never waited
+// on, never written over; the reason is there for the operator.
+TEST(StrangeSettingsFiles, AreLeftAloneWithAReason) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString& path)> make;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"link to /dev/zero", [](const QString& p) { QFile::link("/dev/zero", p); }, reasons::kNotRegularFile},
+        {"link to /dev/urandom", [](const QString& p) { QFile::link("/dev/urandom", p); }, reasons::kNotRegularFile},
+        {"pipe", [](const QString& p) { ASSERT_EQ(mkfifo(QFile::encodeName(p).constData(), 0644), 0); },
+         reasons::kNotRegularFile},
+        {"folder", [](const QString& p) { QDir().mkdir(p); }, reasons::kNotRegularFile},
+        {"over 1 MB", [](const QString& p) {
+             QFile f(p);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("[zbt]\r\nlx=" + QByteArray(kMaxSettingsFileBytes, 'x') + "\r\n");
+         },
+         reasons::kTooLarge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempProgramDir dir;
+        const QString path = dir.files().settingsFile();
+        c.make(path);
+        const QFileInfo before(path);
+        EXPECT_EQ(SettingsFileProblem(path), c.reason);
+        EXPECT_EQ(ReadSetting(path, "zbt", "lx", "default"), "default");
+        const WriteResult written = WriteSetting(path, "zbt", "lx", S(u"真"));
+        EXPECT_FALSE(written.ok);
+        EXPECT_EQ(written.reason, c.reason);
+        // Still the same thing at the same place.
+        const QFileInfo after(path);
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_EQ(after.isDir(), before.isDir());
+        EXPECT_EQ(after.size(), before.size());
+        EXPECT_EQ(QDir(dir.path("")).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"config.a"});
+    }
+}
+
+TEST(StrangeSettingsFiles, AnUnreadableFileIsNotReplaced) {
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    TempProgramDir dir;
+    dir.writeBytes("config.a", "[zbt]\r\nk=v\r\n");
+    QFile::setPermissions(dir.path("config.a"), QFileDevice::WriteOwner);
+    EXPECT_FALSE(WriteSetting(dir.files().settingsFile(), "zbt", "k", "w"));
+    QFile::setPermissions(dir.path("config.a"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(dir.readBytes("config.a"), QByteArray("[zbt]\r\nk=v\r\n"));
+}
+
+// Temporary files of our own naming go; anything else stays.
+TEST(LeftoverTemporaries, OnlyOurOwnAreRemoved) {
+    TempProgramDir dir;
+    const QStringList ours = {"config.a.Ab12Cd", "jieguo.a.xY98zW", "底图.jpg.000000", "奖品图片/3.jpg.QwErTy",
+                              "wav/bjyy.mp3.a1b2c3"};
+    const QStringList theirs = {"config.a", "config.a.bak", "jieguo.a.1234567", "jieguo.a.12345", "底图.jpg",
+                                "奖品图片/3.jpg", "奖品图片/3.jpg.old.ab", "wav/bjyy.mp3"};
+    for (const QString& name : ours + theirs)
+        dir.writeBytes(name, "x");
+    for (const QString& target : {dir.files().settingsFile(), dir.files().resultsFile(),
+                                  dir.files().backgroundPicture(), dir.files().prizePicture(3),
+                                  dir.files().musicFile()})
+        RemoveLeftoverTemporaries(target);
+    for (const QString& name : ours)
+        EXPECT_FALSE(dir.exists(name)) << qPrintable(name);
+    for (const QString& name : theirs)
+        EXPECT_TRUE(dir.exists(name)) << qPrintable(name);
+}
+
+// One copy per folder; a lock left by a copy that died is taken over.
+TEST(FolderLock, OneHolderAtATimeAndDeadHoldersDoNotCount) {
+    TempProgramDir dir;
+    {
+        FolderLock first(dir.path(""));
+        ASSERT_EQ(first.lock(), FolderLock::Outcome::Locked);
+        // Another process (a lock is per process): a child tries.
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            FolderLock second(dir.path(""));
+            _exit(second.lock() == FolderLock::Outcome::HeldByAnother ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a second copy took the lock";
+    }
+    // A child takes the lock and dies without letting go.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        FolderLock crashed(dir.path(""));
+        _exit(crashed.lock() == FolderLock::Outcome::Locked ? 0 : 1);  // no unlock: the lock file stays
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(dir.exists(FolderLock::lockFileName()));
+    FolderLock next(dir.path(""));
+    EXPECT_EQ(next.lock(), FolderLock::Outcome::Locked);
+}
