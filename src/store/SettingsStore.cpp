@@ -257,7 +257,12 @@ WriteResult SettingsFile::save() {
     // Never replace a file that could not be read: its content would be lost.
     if (!read_.ok() && read_.problem != FileRead::Missing)
         return WriteResult::failure(read_.reason());
-    return WriteFileAtomically(path_, document_.toBytes());
+    const QByteArray bytes = document_.toBytes();
+    // Storing what the file already holds (the size preset at every start)
+    // needs no write, and so cannot fail on a full disk.
+    if (read_.ok() && bytes == read_.bytes)
+        return WriteResult::success();
+    return WriteFileAtomically(path_, bytes);
 }
 
 QString ReadSetting(const QString& file, const QString& section, const QString& key, const QString& defaultText) {

@@ -94,7 +94,8 @@ public:
     // Changes the value in memory; save() writes it. False when the section
     // or key is empty after skipping leading characters 1..32.
     bool set(const QString& section, const QString& key, const QString& value);
-    // Replaces the file atomically with the changed content.
+    // Replaces the file atomically with the changed content (no write when
+    // the content is what the file already holds).
     WriteResult save();
 
     // Why the file is left alone; empty when it is usable (missing is usable).
