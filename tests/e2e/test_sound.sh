@@ -54,4 +54,17 @@ sleep 1
 peak=$(record after 1.5)
 louder "$peak" 0.02 && fail "sound goes on after the landing (peak $peak)"
 [[ "$(ini_value jieguo.a zjjg j1)" == "1" ]] || fail "win not recorded"
+
+# Another music file copied over the old one (quieter, so it can be told
+# apart) is what the next start plays.
+sox -n -r 44100 -c 2 "$WORK/quiet.mp3" synth 4 sine 660 vol 0.1 2>/dev/null
+cp "$WORK/quiet.mp3" "$PROG/wav/bjyy.mp3"
+xdotool key space
+sleep 0.5
+peak=$(record replaced 1.5)
+louder "$peak" 0.03 || fail "no music after the file was replaced (peak $peak)"
+louder "$peak" 0.3 && fail "the old music still plays after the file was replaced (peak $peak)"
+xdotool key space
+sleep 1.5
+[[ "$(ini_value jieguo.a zjjg j1)" == "2" ]] || fail "second win not recorded"
 log "ok"
