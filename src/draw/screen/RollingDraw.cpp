@@ -171,7 +171,9 @@ void RollingDraw::land() {
     c.stepTimer->setInterval(0);
     window_.SlotFrames[g.HighlightSlot - 1]->setPicture(g.SavedPicture);
     context_.host.playWave(winSound_);
-    if (!engine_->RecordWin(g.HighlightSlot))
+    if (engine_->RecordWin(g.HighlightSlot))
+        emit winRecorded(g.HighlightSlot);
+    else
         context_.host.messageBox(kWinNotSavedMessage, kWinNotSavedStyle, kDrawCaption);
 }
 
