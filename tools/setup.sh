@@ -2,7 +2,8 @@
 # Installs what is missing on Debian 12, builds, and then either starts the
 # program (run) or runs every test (test).
 #   bash tools/setup.sh run     install, build, start build/quillaro
-#   bash tools/setup.sh test    install, build, run all tests and the fuzzers
+#   bash tools/setup.sh test    install, build, run all tests (also under the
+#                               sanitizers, from build-asan) and the fuzzers
 # FUZZ_SECONDS (default 60) bounds each fuzzer's run.
 set -euo pipefail
 MODE="${1:-run}"
@@ -40,6 +41,19 @@ run)
 test)
     export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
     (cd build && ctest --output-on-failure -j"$JOBS")
+    # The whole program once more under gcc's AddressSanitizer and
+    # UndefinedBehaviorSanitizer, its unit and widget tests each run once as
+    # a whole process; the first fault ends the run. -O1 and short debug
+    # information keep the extra build time down.
+    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
+          -DQUILLARO_SANITIZE=ON -DQUILLARO_BENCH=OFF >/dev/null
+    cmake --build build-asan -j"$JOBS" --target quillaro unit_tests gui_tests
+    sanitizers=(ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
+                UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+                LSAN_OPTIONS="use_tls=0:suppressions=$ROOT/tools/lsan.supp")
+    echo "Unit and widget tests under the sanitizers"
+    env "${sanitizers[@]}" ./build-asan/unit_tests --gtest_brief=1
+    env "${sanitizers[@]}" QT_QPA_PLATFORM=offscreen ./build-asan/gui_tests --gtest_brief=1
     # The fuzzers need clang's libFuzzer: a separate build of the core only.
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -DQUILLARO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build build-fuzz -j"$JOBS"

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 
 #include "app/AppContext.h"
@@ -56,7 +57,20 @@ MainWindow::MainWindow(AppContext& context, Compose compose, QWidget* parent)
     InstallFeatures(*this);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // What this window owns besides its controls goes first, newest first,
+    // while the window is still whole: the behaviours (the draw, the panel,
+    // dragging, ...) filter the events of the controls and reach them
+    // through this window, and taking the controls down sends events that
+    // must not reach a behaviour working on a window half destroyed.
+    const QObjectList owned = children();
+    QList<QPointer<QObject>> behaviours;
+    for (auto it = owned.rbegin(); it != owned.rend(); ++it)
+        if (!(*it)->isWidgetType())
+            behaviours.append(*it);
+    for (const QPointer<QObject>& behaviour : behaviours)
+        delete behaviour.data();
+}
 
 void MainWindow::buildDesign() {
     setObjectName(QStringLiteral("主窗口"));

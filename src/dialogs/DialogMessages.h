@@ -29,4 +29,8 @@ inline const QString kPasswordNotSavedMessage = QStringLiteral("密码未能保�
 inline const QString kPasswordTooLongMessage =
     QStringLiteral("密码太长，未能保存！密码最多 %1 个字节（约 %2 个汉字）。");
 
+// Display settings: a rolling speed the wheel could not step at.
+inline const QString kStepIntervalInvalidMessage =
+    QStringLiteral("滚动速度须为 1 到 10000 之间的整数（毫秒），请改正后再保存！");
+
 }  // namespace quillaro

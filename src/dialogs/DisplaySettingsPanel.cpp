@@ -11,6 +11,7 @@
 #include "app/Composer.h"
 #include "app/MainWindow.h"
 #include "dialogs/DialogMessages.h"
+#include "draw/StepInterval.h"
 #include "store/SettingsStore.h"
 #include "ui/DesignTimer.h"
 #include "ui/TextNumber.h"
@@ -55,6 +56,14 @@ void DisplaySettingsPanel::close() {
 void DisplaySettingsPanel::save() {
     AppContext& ctx = window_.context();
     MainControls& c = window_.controls();
+    // A speed the wheel cannot step at is not stored: nothing is, and the
+    // panel stays open on the speed to be put right.
+    if (!StepIntervalOf(c.speedEdit->text())) {
+        ctx.host.messageBox(kStepIntervalInvalidMessage, kOkOnly, QString());
+        c.speedEdit->setFocus();
+        c.speedEdit->selectAll();
+        return;
+    }
     SettingsFile settings(ctx.files.settingsFile());
     auto store = [&](const QString& key, const QString& value) { settings.set(kZbt, key, value); };
 

@@ -20,7 +20,8 @@ public:
     void open();
     // A left press on 标签8: hides the panel; the values typed stay in it.
     void close();
-    // 按钮_保存.
+    // 按钮_保存. A rolling speed that is no whole number of milliseconds
+    // from 1 to 10,000 is refused with a message, and nothing is stored.
     void save();
 
 protected:

@@ -7,6 +7,7 @@
 #include "app/AppContext.h"
 #include "app/MainWindow.h"
 #include "dialogs/DialogMessages.h"
+#include "draw/screen/RollingDraw.h"
 #include "store/ResultsStore.h"
 #include "ui/DesignFont.h"
 #include "ui/Widgets.h"
@@ -21,6 +22,10 @@ ResultsWindow::ResultsWindow(MainWindow& window)
     for (int slot = 1; slot <= 8; ++slot)
         pictures_[slot - 1]->setPicture(ShownSlotPicture(window_, slot));
     showStoredCounts();
+    // A draw goes on under the window (an automatic stop lands while it is
+    // open): each win shows as soon as it is stored.
+    if (auto* draw = window_.findChild<RollingDraw*>())
+        connect(draw, &RollingDraw::winRecorded, this, &ResultsWindow::showStoredCounts);
 }
 
 void ResultsWindow::buildDesign() {

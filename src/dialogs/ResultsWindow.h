@@ -13,7 +13,8 @@ class PictureBox;
 class ResultsWindow : public DesignDialog {
     Q_OBJECT
 public:
-    // Built from the design and filled from the main window and jieguo.a.
+    // Built from the design and filled from the main window and jieguo.a;
+    // the counts are read again whenever a draw records a win meanwhile.
     explicit ResultsWindow(MainWindow& window);
 
     // 按钮1 ("清空中奖"): asks, then writes "0" to every won count.

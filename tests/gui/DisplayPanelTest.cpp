@@ -242,3 +242,38 @@ TEST(DisplayPanel, SettingsThatCannotBeWrittenAreReportedAndStillApplied) {
     EXPECT_EQ(c.wheelFrame->width(), 550);
     EXPECT_TRUE(c.panel->isHidden());
 }
+
+TEST(DisplayPanel, ASpeedTheWheelCannotStepAtIsRefusedAndNothingIsStored) {
+    const QString config = QStringLiteral("[zbt]\r\n滚动速度=40\r\n自动停止=3\r\n");
+    for (const char* typed : {"0", "-5", "nan", "1e308", "10001", "2.5", "abc", ""}) {
+        SCOPED_TRACE(typed);
+        ProgramStage p(config);
+        MainControls& c = p.c();
+        const QByteArray stored = p.dir.readBytes("config.a");
+        p.choose(QStringLiteral("其它设置"));
+        c.speedEdit->setText(QString::fromUtf8(typed));
+        c.autoStopEdit->setText(QStringLiteral("8"));
+        c.pictureWidthEdit->setText(QStringLiteral("300"));
+        c.saveButton->click();
+        ASSERT_EQ(p.host.messages.size(), 1);
+        EXPECT_EQ(p.host.messages[0].text, kStepIntervalInvalidMessage);
+        EXPECT_EQ(p.host.messages[0].style, kOkOnly);
+        EXPECT_EQ(p.dir.readBytes("config.a"), stored);
+        EXPECT_EQ(c.resultPicture->width(), 200);
+        // Still open on what was typed, for the speed to be put right.
+        EXPECT_FALSE(c.panel->isHidden());
+        EXPECT_FALSE(c.focusKeeper->isActive());
+        EXPECT_EQ(c.speedEdit->text(), QString::fromUtf8(typed));
+    }
+    // Whole numbers from 1 to 10,000 are stored as typed.
+    for (const char* typed : {"1", "10000", "25"}) {
+        SCOPED_TRACE(typed);
+        ProgramStage p(config);
+        p.choose(QStringLiteral("其它设置"));
+        p.c().speedEdit->setText(QString::fromUtf8(typed));
+        p.c().saveButton->click();
+        EXPECT_TRUE(p.host.messages.isEmpty());
+        EXPECT_EQ(p.config(QStringLiteral("滚动速度")), QString::fromUtf8(typed));
+        EXPECT_TRUE(p.c().panel->isHidden());
+    }
+}

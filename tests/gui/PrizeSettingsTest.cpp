@@ -216,3 +216,35 @@ TEST(Results, ACountThatCannotBeClearedIsNotShownAsZero) {
     EXPECT_EQ(wonShown(w), QStringList(8, QString()));
     EXPECT_TRUE(w.isVisible());
 }
+
+TEST(Results, AnOpenWindowShowsEachLandingAsItIsRecorded) {
+    // Opened through the menu while the wheel rolls towards its automatic
+    // stop; the draw lands underneath the window, twice.
+    ProgramStage p(QStringLiteral("[zbt]\r\n二=20\r\n自动停止=3\r\n"));
+    p.dir.writeText("jieguo.a", QStringLiteral("[zjjg]\r\nj2=5\r\n"));
+    MainControls& c = p.c();
+    emit c.startLabel->leftButtonDown({5, 5}, 0);
+    emit c.stepTimer->tick();
+    ASSERT_TRUE(c.autoStopTimer->isActive());
+
+    QStringList shown;
+    p.host.inputAnswers = {{true, QString()}};
+    test::OnModal inResults([&](QWidget* dialog) {
+        auto* w = qobject_cast<ResultsWindow*>(dialog);
+        ASSERT_NE(w, nullptr);
+        shown << w->wonEdit(2)->text();
+        emit c.autoStopTimer->tick();
+        emit c.stepTimer->tick();
+        shown << w->wonEdit(2)->text();
+        // The next draw, still under the open window.
+        emit c.startLabel->leftButtonDown({5, 5}, 0);
+        emit c.stepTimer->tick();
+        emit c.autoStopTimer->tick();
+        emit c.stepTimer->tick();
+        shown << w->wonEdit(2)->text() << w->wonEdit(1)->text();
+    });
+    p.choose(QStringLiteral("中奖结果"));
+    ASSERT_EQ(inResults.opened(), QStringLiteral("中奖结果"));
+    EXPECT_EQ(p.dir.won(2), QStringLiteral("7"));
+    EXPECT_EQ(shown, QStringList({"5", "6", "7", ""}));
+}

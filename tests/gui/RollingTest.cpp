@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 
 #include "app/AppContext.h"
 #include "app/MainWindow.h"
@@ -169,35 +170,64 @@ TEST(Rolling, QuantityModeCeremonyEmptiesTheBoxThenSaysSo) {
     EXPECT_EQ(s.host.messages[0].text, kEmptyBoxMessage);
 }
 
-TEST(Rolling, AutomaticStopAndItsTimerRule) {
+TEST(Rolling, AutomaticStopCountsEachDrawFromItsOwnStart) {
     Stage s(kOnlyPrizeTwo + QStringLiteral("自动停止=5\r\n"));
     ASSERT_EQ(s.c().autoStopEdit->text(), "5");
     s.key(Qt::Key_PageDown);
     EXPECT_EQ(s.c().autoStopTimer->interval(), 5000);
-    EXPECT_EQ(s.c().autoStopTimer->starts(), 1);
-    // A keyboard stop sets the interval it already has: the phase is kept.
-    s.tick(2);
-    s.key(Qt::Key_PageUp);
-    EXPECT_EQ(s.g().RollingFlag, 0);
-    EXPECT_EQ(s.c().autoStopTimer->interval(), 5000);
-    EXPECT_EQ(s.c().autoStopTimer->starts(), 1);
-    s.tick();
-    ASSERT_EQ(s.dir.won(2), "1");
-    // A new draw started by key before the timer fires: its tick stops it.
-    s.key(Qt::Key_Space);
-    EXPECT_EQ(s.c().autoStopTimer->starts(), 1);
+    EXPECT_TRUE(s.c().autoStopTimer->isActive());
+    // Its tick stops the draw it was started for, and switches itself off.
     s.tick(4);
     emit s.c().autoStopTimer->tick();
     EXPECT_EQ(s.g().RollingFlag, 0);
-    EXPECT_EQ(s.c().autoStopTimer->interval(), 0);
+    EXPECT_FALSE(s.c().autoStopTimer->isActive());
     s.tick();
-    EXPECT_EQ(s.dir.won(2), "2");
+    ASSERT_EQ(s.dir.won(2), "1");
     // A tick that finds "开始" only switches itself off.
     s.c().autoStopTimer->setInterval(5000);
     emit s.c().autoStopTimer->tick();
     EXPECT_EQ(s.g().RollingFlag, 0);
     EXPECT_EQ(s.c().autoStopTimer->interval(), 0);
     EXPECT_EQ(s.c().startStopButton->text(), QStringLiteral("开始"));
+
+    // Stopped by hand, however, a draw leaves no countdown behind, and the
+    // next start counts its full time afresh: what was left of the last
+    // draw's five seconds never cuts the next one short.
+    struct Case {
+        const char* how;
+        std::function<void(Stage&)> start, stop;
+    };
+    auto byKey = [](Stage& st) { st.key(Qt::Key_Space); };
+    auto byStartLabel = [](Stage& st) { st.pressStart(); };
+    auto byStopLabel = [](Stage& st) { st.pressStop(); };
+    const Case cases[] = {
+        {"keys", byKey, byKey},
+        {"start label, stop key", byStartLabel, byKey},
+        {"start key, stop label", byKey, byStopLabel},
+        {"labels", byStartLabel, byStopLabel},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.how);
+        Stage t(QStringLiteral("[zbt]\r\n二=9\r\n自动停止=5\r\n"));
+        k.start(t);
+        ASSERT_EQ(t.c().autoStopTimer->starts(), 1);
+        t.tick(3);
+        k.stop(t);
+        EXPECT_FALSE(t.c().autoStopTimer->isActive());
+        t.tick();
+        ASSERT_EQ(t.dir.won(2), "1");
+        k.start(t);
+        EXPECT_EQ(t.c().autoStopTimer->starts(), 2);
+        EXPECT_EQ(t.c().autoStopTimer->interval(), 5000);
+        EXPECT_TRUE(t.c().autoStopTimer->isActive());
+        // Switched to "0" meanwhile: the next draw has no countdown at all.
+        t.c().autoStopEdit->setText(QStringLiteral("0"));
+        k.stop(t);
+        t.tick();
+        k.start(t);
+        EXPECT_FALSE(t.c().autoStopTimer->isActive());
+        EXPECT_EQ(t.g().RollingFlag, 1);
+    }
 }
 
 TEST(Rolling, KeysOnlyWhileThePanelIsClosedAndTheButtonEnabled) {
@@ -238,11 +268,38 @@ TEST(Rolling, EffectsSwitchAndPressesDuringTheFireworks) {
     EXPECT_EQ(s.g().RollingFlag, 1);
 }
 
-TEST(Rolling, AStepIntervalOfZeroNeverSteps) {
-    Stage s(kOnlyPrizeTwo + QStringLiteral("滚动速度=abc\r\n"));
-    s.pressStart();
-    EXPECT_EQ(s.c().stepTimer->interval(), 0);
-    EXPECT_FALSE(s.c().stepTimer->isActive());
+TEST(Rolling, ASpeedThatIsNoUsableIntervalRollsAtTheDesignSpeed) {
+    struct Case {
+        const char* speed;
+        int interval;
+    };
+    const Case cases[] = {
+        // Read as a whole number of milliseconds from 1 to 10,000: used.
+        {"1", 1}, {"45", 45}, {"10000", 10000}, {"12abc", 12}, {"2.0", 2},
+        // Anything else would leave a stopped draw waiting for ever.
+        {"0", 30}, {"-5", 30}, {"nan", 30}, {"abc", 30}, {"", 30},
+        {"1e308", 30}, {"10001", 30}, {"2.5", 30}, {"0.4", 30},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.speed);
+        Stage s(QStringLiteral("[zbt]\r\n二=9\r\n"));
+        s.c().speedEdit->setText(QString::fromUtf8(k.speed));
+        // Every draw lands, and the key goes on starting the next one.
+        for (int round = 1; round <= 3; ++round) {
+            s.key(Qt::Key_Space);
+            ASSERT_EQ(s.g().RollingFlag, 1);
+            EXPECT_EQ(s.c().stepTimer->interval(), k.interval);
+            EXPECT_TRUE(s.c().stepTimer->isActive());
+            s.tick(2);
+            s.key(Qt::Key_Space);
+            EXPECT_FALSE(s.c().startStopButton->isEnabled());
+            s.tick();
+            EXPECT_TRUE(s.c().startStopButton->isEnabled());
+            EXPECT_EQ(s.dir.won(2), QString::number(round));
+        }
+        // The speed the operator typed stays as it is.
+        EXPECT_EQ(s.c().speedEdit->text(), QString::fromUtf8(k.speed));
+    }
 }
 
 TEST(Rolling, MusicPlaysWhileRollingWhenEnabled) {

@@ -12,6 +12,7 @@
 #include "app/MainWindow.h"
 #include "draw/DrawEngine.h"
 #include "draw/DrawMessages.h"
+#include "draw/StepInterval.h"
 #include "draw/screen/Fireworks.h"
 #include "menu/ContextMenu.h"
 #include "ui/DesignTimer.h"
@@ -73,37 +74,40 @@ void RollingDraw::setFireworks(std::function<void()> show, std::function<void()>
 void RollingDraw::StartStopToggle() {
     MainControls& c = controls_;
     Globals& g = context_.globals;
-    // 1-3.
     c.resultPicture->show();
-    const QString autoStop = c.autoStopEdit->text();
-    if (autoStop != QStringLiteral("0"))
-        c.autoStopTimer->setInterval(TruncateToInt(TextToNumber(autoStop) * 1000.0));
     if (closeFireworks_)
         closeFireworks_();
-    // 4. An empty box: say so and change nothing else.
+    // An empty box: say so and change nothing else.
     if (engine_->RebuildPool() == 0) {
         c.resultPicture->hide();
         context_.host.messageBox(kEmptyBoxMessage, kEmptyBoxStyle, kDrawCaption);
         return;
     }
-    // 5-6.
     c.startLabel->hide();
     c.stopLabel->show();
     g.RollingFlag = 1 - g.RollingFlag;
     if (g.RollingFlag == 1) {
-        // 7. Start.
+        // Start.
         c.startStopButton->setText(kStop);
         if (window_.menu().item(QStringLiteral("启用背景音乐"))->isChecked())
             context_.host.playMusicLoop(context_.files.musicFile());
         ResetHighlight();
-        c.stepTimer->setInterval(TextToInt(c.speedEdit->text()));
+        // A speed that is no usable interval rolls at the design speed:
+        // otherwise a stopped draw would wait for a landing step for ever.
+        c.stepTimer->setInterval(StepIntervalOf(c.speedEdit->text()).value_or(kDesignStepInterval));
+        // Every draw rolls its full time: the countdown starts afresh at each
+        // start, whatever an earlier draw left of it ("0" or less: none).
+        c.autoStopTimer->setInterval(0);
+        c.autoStopTimer->setInterval(TruncateToInt(TextToNumber(c.autoStopEdit->text()) * 1000.0));
         c.slotBoxes[0]->setBorder(PictureBox::Border::Raised);
         engine_->SeedRandom(0, false);
         g.StepBudget = static_cast<int32_t>(engine_->RandomInRange(kFirstBudget, kLastBudget));
         c.resultPicture->setPicture(Picture());
     } else {
-        // 8. Stop: the next step lands.
+        // Stop: the next step lands. The countdown belonged to this draw;
+        // it never reaches a later one.
         g.StepBudget = 1;
+        c.autoStopTimer->setInterval(0);
         context_.host.stopSound();
         c.startStopButton->setEnabled(false);
         if (!c.effectsOffBox->isChecked() && showFireworks_)
@@ -171,7 +175,9 @@ void RollingDraw::land() {
     c.stepTimer->setInterval(0);
     window_.SlotFrames[g.HighlightSlot - 1]->setPicture(g.SavedPicture);
     context_.host.playWave(winSound_);
-    if (const WriteResult recorded = engine_->RecordWin(g.HighlightSlot); !recorded)
+    if (const WriteResult recorded = engine_->RecordWin(g.HighlightSlot); recorded)
+        emit winRecorded(g.HighlightSlot);
+    else
         context_.host.messageBox(recorded.explained(kWinNotSavedMessage), kWinNotSavedStyle, kDrawCaption);
 }
 

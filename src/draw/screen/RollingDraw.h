@@ -45,6 +45,10 @@ public:
 
     DrawEngine& engine() { return *engine_; }
 
+signals:
+    // A landing's win is in jieguo.a.
+    void winRecorded(int slot);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
