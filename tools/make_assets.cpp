@@ -90,8 +90,17 @@ std::array<double, 8> SectorBoundaries() {
     return b;
 }
 
+// What sits round the hub.
+enum class HubShape {
+    Plain,   // a ring of dots
+    Flower,  // the ring of dots inside a ring of petals
+};
+
+// One wheel's look: its colours and shapes. The four built-in wheels are the
+// rows of kWheelStyles, all drawn by DrawWheel.
 struct WheelStyle {
-    std::array<QColor, 8> sectors;   // sector i sits under slot i + 1
+    std::vector<QColor> sectors;     // cycled round the wheel; sector i sits under slot i + 1
+    double sectorLift;               // how much lighter the inner part of a sector is
     QColor background;               // outside the circle (clipped away on screen)
     QColor rimDark, rimMid, rimLight;
     QColor trim;                     // dividers, rim edges, studs
@@ -99,8 +108,8 @@ struct WheelStyle {
     std::array<QColor, 3> bulbs;     // cycled round the rim
     QColor hubCentre, hubMid, hubEdge;
     QColor hubRing, hubRingShade;
-    QColor petal;                    // flower ring round the hub when valid
-    double sectorLift;               // how much lighter the inner part of a sector is
+    HubShape hub = HubShape::Plain;
+    QColor petal = {};               // the petals of a Flower hub
 };
 
 QPainterPath SectorPath(double from, double to, double inner, double outer) {
@@ -197,7 +206,7 @@ void DrawSectors(QPainter& p, const WheelStyle& st) {
     for (size_t i = 0; i < b.size(); ++i) {
         const double from = (i == 0) ? b[b.size() - 1] - 360.0 : b[i - 1];
         const double to = b[i];
-        const QColor base = st.sectors[i];
+        const QColor base = st.sectors[i % st.sectors.size()];
         QRadialGradient fill(kWheelCentre, kRimInner);
         fill.setColorAt(0.0, base.lighter(int(100 + st.sectorLift * 100)));
         fill.setColorAt(0.35, base.lighter(int(100 + st.sectorLift * 50)));
@@ -254,7 +263,7 @@ void DrawHub(QPainter& p, const WheelStyle& st) {
     shadow.setColorAt(1.0, QColor(0, 0, 0, 0));
     DrawDisc(p, kWheelCentre + QPointF(2, 3), kHubRingOuter + 14, shadow);
 
-    if (st.petal.isValid()) {
+    if (st.hub == HubShape::Flower) {
         constexpr int kPetals = 14;
         for (int i = 0; i < kPetals; ++i) {
             const double a = 360.0 * i / kPetals + 90.0 / kPetals;
@@ -316,82 +325,46 @@ QImage DrawWheel(const WheelStyle& st) {
     return img;
 }
 
-std::array<WheelStyle, 4> WheelStyles() {
-    WheelStyle red;  // classic red and gold
-    {
-        const QColor a("#d8161f"), b("#f5b324");
-        red.sectors = {a, b, a, b, a, b, a, b};
-        red.background = QColor("#4a0508");
-        red.rimDark = QColor("#4a0508");
-        red.rimMid = QColor("#8e0e14");
-        red.rimLight = QColor("#c72a2a");
-        red.trim = QColor("#ffd35a");
-        red.trimShade = QColor("#a06a10");
-        red.bulbs = {QColor("#ffe27a"), QColor("#fff4d0"), QColor("#ffe27a")};
-        red.hubCentre = QColor("#fffdf4");
-        red.hubMid = QColor("#fff3cf");
-        red.hubEdge = QColor("#f7d98a");
-        red.hubRing = QColor("#f0b52c");
-        red.hubRingShade = QColor("#a86d0c");
-        red.sectorLift = 0.25;
-    }
-    WheelStyle candy;  // rainbow candy colours
-    {
-        candy.sectors = {QColor("#ff4f86"), QColor("#ff9a2e"), QColor("#ffd426"), QColor("#5ccf4f"),
-                         QColor("#22c3c9"), QColor("#3d84f5"), QColor("#9b5cf6"), QColor("#f04fc8")};
-        candy.background = QColor("#e04a8a");
-        candy.rimDark = QColor("#d9437f");
-        candy.rimMid = QColor("#ff7fb0");
-        candy.rimLight = QColor("#ffd6e7");
-        candy.trim = QColor("#ffffff");
-        candy.trimShade = QColor("#c0487a");
-        candy.bulbs = {QColor("#fff36b"), QColor("#7ff0ff"), QColor("#ff9af0")};
-        candy.hubCentre = QColor("#ffffff");
-        candy.hubMid = QColor("#fffaf0");
-        candy.hubEdge = QColor("#ffe6a8");
-        candy.hubRing = QColor("#ff8ab8");
-        candy.hubRingShade = QColor("#c73f78");
-        candy.sectorLift = 0.2;
-    }
-    WheelStyle blue;  // blue and silver
-    {
-        const QColor a("#163f96"), b("#3a86e0");
-        blue.sectors = {a, b, a, b, a, b, a, b};
-        blue.background = QColor("#5b6878");
-        blue.rimDark = QColor("#5b6878");
-        blue.rimMid = QColor("#a9b6c6");
-        blue.rimLight = QColor("#f2f6fb");
-        blue.trim = QColor("#e6edf5");
-        blue.trimShade = QColor("#6d7b8c");
-        blue.bulbs = {QColor("#ffffff"), QColor("#bfe4ff"), QColor("#ffffff")};
-        blue.hubCentre = QColor("#ffffff");
-        blue.hubMid = QColor("#f3f6fa");
-        blue.hubEdge = QColor("#d3dce7");
-        blue.hubRing = QColor("#c7d2df");
-        blue.hubRingShade = QColor("#6d7b8c");
-        blue.sectorLift = 0.35;
-    }
-    WheelStyle spring;  // green and orange with a flower hub
-    {
-        const QColor a("#3fae49"), b("#ff8c1a");
-        spring.sectors = {a, b, a, b, a, b, a, b};
-        spring.background = QColor("#1f5e25");
-        spring.rimDark = QColor("#1f5e25");
-        spring.rimMid = QColor("#3d8f3a");
-        spring.rimLight = QColor("#8fd36a");
-        spring.trim = QColor("#fff1b8");
-        spring.trimShade = QColor("#2a6a24");
-        spring.bulbs = {QColor("#fff06a"), QColor("#ffb3d1"), QColor("#ffffff")};
-        spring.hubCentre = QColor("#fffef6");
-        spring.hubMid = QColor("#fff8dc");
-        spring.hubEdge = QColor("#ffe9a6");
-        spring.hubRing = QColor("#ffd24a");
-        spring.hubRingShade = QColor("#c98a12");
-        spring.petal = QColor("#ff9cc2");
-        spring.sectorLift = 0.25;
-    }
-    return {red, candy, blue, spring};
-}
+// wheel1.jpg .. wheel4.jpg, in order.
+const std::array<WheelStyle, 4> kWheelStyles = {{
+    // Classic red and gold.
+    {.sectors = {0xd8161f, 0xf5b324},
+     .sectorLift = 0.25,
+     .background = 0x4a0508,
+     .rimDark = 0x4a0508, .rimMid = 0x8e0e14, .rimLight = 0xc72a2a,
+     .trim = 0xffd35a, .trimShade = 0xa06a10,
+     .bulbs = {0xffe27a, 0xfff4d0, 0xffe27a},
+     .hubCentre = 0xfffdf4, .hubMid = 0xfff3cf, .hubEdge = 0xf7d98a,
+     .hubRing = 0xf0b52c, .hubRingShade = 0xa86d0c},
+    // Rainbow candy colours.
+    {.sectors = {0xff4f86, 0xff9a2e, 0xffd426, 0x5ccf4f, 0x22c3c9, 0x3d84f5, 0x9b5cf6, 0xf04fc8},
+     .sectorLift = 0.2,
+     .background = 0xe04a8a,
+     .rimDark = 0xd9437f, .rimMid = 0xff7fb0, .rimLight = 0xffd6e7,
+     .trim = 0xffffff, .trimShade = 0xc0487a,
+     .bulbs = {0xfff36b, 0x7ff0ff, 0xff9af0},
+     .hubCentre = 0xffffff, .hubMid = 0xfffaf0, .hubEdge = 0xffe6a8,
+     .hubRing = 0xff8ab8, .hubRingShade = 0xc73f78},
+    // Blue and silver.
+    {.sectors = {0x163f96, 0x3a86e0},
+     .sectorLift = 0.35,
+     .background = 0x5b6878,
+     .rimDark = 0x5b6878, .rimMid = 0xa9b6c6, .rimLight = 0xf2f6fb,
+     .trim = 0xe6edf5, .trimShade = 0x6d7b8c,
+     .bulbs = {0xffffff, 0xbfe4ff, 0xffffff},
+     .hubCentre = 0xffffff, .hubMid = 0xf3f6fa, .hubEdge = 0xd3dce7,
+     .hubRing = 0xc7d2df, .hubRingShade = 0x6d7b8c},
+    // Green and orange with a flower hub.
+    {.sectors = {0x3fae49, 0xff8c1a},
+     .sectorLift = 0.25,
+     .background = 0x1f5e25,
+     .rimDark = 0x1f5e25, .rimMid = 0x3d8f3a, .rimLight = 0x8fd36a,
+     .trim = 0xfff1b8, .trimShade = 0x2a6a24,
+     .bulbs = {0xfff06a, 0xffb3d1, 0xffffff},
+     .hubCentre = 0xfffef6, .hubMid = 0xfff8dc, .hubEdge = 0xffe9a6,
+     .hubRing = 0xffd24a, .hubRingShade = 0xc98a12,
+     .hub = HubShape::Flower, .petal = 0xff9cc2},
+}};
 
 // ---------------------------------------------------------------------------
 // Settings panel icon: a gold gear on a light tile.
@@ -921,9 +894,8 @@ int main(int argc, char** argv) {
     }
 
     bool ok = true;
-    const auto styles = WheelStyles();
-    for (size_t i = 0; i < styles.size(); ++i)
-        ok &= SaveJpeg(DrawWheel(styles[i]), dir.filePath(QStringLiteral("wheel%1.jpg").arg(i + 1)));
+    for (size_t i = 0; i < kWheelStyles.size(); ++i)
+        ok &= SaveJpeg(DrawWheel(kWheelStyles[i]), dir.filePath(QStringLiteral("wheel%1.jpg").arg(i + 1)));
     ok &= SaveJpeg(DrawPanelIcon(), dir.filePath(QStringLiteral("panel_icon.jpg")));
     ok &= SaveJpeg(DrawGift(), dir.filePath(QStringLiteral("slot5.jpg")));
     ok &= SaveJpeg(DrawTelevision(), dir.filePath(QStringLiteral("slot6.jpg")));

@@ -18,9 +18,7 @@ monotonic_ms() { python3 -c 'import time; print(int(time.clock_gettime(time.CLOC
 measure() {
     local name="$1"
     rm -f "$WORK/steps"
-    (cd / && QUILLARO_STEP_LOG="$WORK/steps" exec env -u QT_QPA_PLATFORM "$PROG/quillaro" >>"$WORK/app.log" 2>&1) &
-    APP_PID=$!
-    wait_for_window "$MAIN_TITLE" 20 >/dev/null || fail "main window did not appear"
+    start_app QUILLARO_STEP_LOG="$WORK/steps"
     sleep 1
     xdotool mousemove 200 900 sleep 0.3
     local times=()
@@ -33,7 +31,8 @@ measure() {
         local landed; landed=$(tail -1 "$WORK/steps")
         times+=($((landed - pressed)))
     done
-    kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=""
+    is_running || fail "the program ended during the measurement"
+    stop_app
     printf '%s\n' "${times[@]}" | sort -n | awk -v name="$name" '{t[NR]=$1} END {
         printf "%-22s stop to landing over %d draws: median %d ms, worst %d ms\n", name, NR, t[int((NR+1)/2)], t[NR]}'
 }

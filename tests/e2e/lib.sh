@@ -57,11 +57,25 @@ start_xvfb() {
 }
 
 # Starts the program from an unrelated working directory, so that it must
-# find its files through its own location.
-start_app() {
-    (cd / && exec env -u QT_QPA_PLATFORM "$PROG/quillaro" >>"$WORK/app.log" 2>&1) &
+# find its files through its own location, and returns at once. Arguments
+# are extra environment settings for it (NAME=value).
+launch_app() {
+    (cd / && exec env -u QT_QPA_PLATFORM "$@" "$PROG/quillaro" >>"$WORK/app.log" 2>&1) &
     APP_PID=$!
+}
+
+# Starts the program (as launch_app) and waits for its main window.
+start_app() {
+    launch_app "$@"
     wait_for_window "$MAIN_TITLE" 20 >/dev/null || fail "main window did not appear"
+}
+
+# Ends the program, if it still runs, and collects it.
+stop_app() {
+    [[ -n "$APP_PID" ]] || return 0
+    kill "$APP_PID" 2>/dev/null || true
+    wait "$APP_PID" 2>/dev/null || true
+    APP_PID=""
 }
 
 # Prints the id of the first visible window whose title is exactly $1.
@@ -107,13 +121,30 @@ is_running() { [[ -n "$APP_PID" ]] && kill -0 "$APP_PID" 2>/dev/null; }
 # A window manager's close request.
 close_window() { python3 "$E2E_DIR/wm_close.py" "$1"; }
 
+# Prints a window's geometry as "x y width height"; fails when the window
+# is gone.
+window_geometry() {
+    local key value x="" y="" w="" h=""
+    while IFS='=' read -r key value; do
+        case "$key" in
+            X) x="$value" ;;
+            Y) y="$value" ;;
+            WIDTH) w="$value" ;;
+            HEIGHT) h="$value" ;;
+        esac
+    done < <(xdotool getwindowgeometry --shell "$1" 2>/dev/null)
+    [[ -n "$x" && -n "$y" && -n "$w" && -n "$h" ]] || return 1
+    echo "$x $y $w $h"
+}
+
 # Focus follows the pointer without a window manager: put the pointer on a
 # window before typing into it.
 key_in_window() {
     local id="$1"; shift
-    local geometry x y
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    xdotool mousemove $((X + WIDTH / 2)) $((Y + 5)) sleep 0.2
+    local geometry x y w h
+    geometry=$(window_geometry "$id") || fail "window $id is gone"
+    read -r x y w h <<<"$geometry"
+    xdotool mousemove $((x + w / 2)) $((y + 5)) sleep 0.2
     xdotool windowfocus --sync "$id" 2>/dev/null || true
     xdotool key --clearmodifiers "$@"
 }

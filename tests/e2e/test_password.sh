@@ -37,8 +37,9 @@ wait_gone "信息：" 5 || fail "message did not close"
 key_in_window "$pw" ctrl+a BackSpace a b c Return
 settings=$(wait_for_window "设置" 10) || fail "prize settings did not open with the right password"
 screenshot prize_settings >/dev/null
-eval "$(xdotool getwindowgeometry --shell "$settings")"
-[[ "$WIDTH" == 564 && "$HEIGHT" == 433 ]] || fail "prize settings window is ${WIDTH}x${HEIGHT}"
+geometry=$(window_geometry "$settings") || fail "prize settings window is gone"
+read -r _ _ width height <<<"$geometry"
+[[ "$width" == 564 && "$height" == 433 ]] || fail "prize settings window is ${width}x${height}"
 
 # Closing it (Escape, as the close box) closes the password window as well.
 key_in_window "$settings" Escape
