@@ -76,13 +76,19 @@ void PrizeSettingsWindow::buildDesign() {
     // Qt breaks lines at "\n" alone.
     QLabel* help = addLabel(group, QStringLiteral("标签3"), QString(kExplanation).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
                             {8, 15, 521, 102});
-    help->setFont(DesignFont(QStringLiteral("宋体"), 14, false));
+    // At the design's 14 px the face that stands in for 宋体 needs 147 px
+    // for the text's seven lines at its own line spacing, and the box has
+    // 102; at 11 px it takes six lines and 96 px.
+    help->setFont(DesignFont(QStringLiteral("宋体"), 11, false));
     help->setWordWrap(true);
     help->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    FitTextInto(help);
 
     confirm_ = addButton(this, QStringLiteral("按钮1"), QStringLiteral("确定"), {223, 372, 112, 29});
     confirm_->setFont(DesignFont(QStringLiteral("宋体"), 16, false));
+    // Only a click (or Space on the focused button) saves: Enter in a count
+    // box must not save and close the window.
+    confirm_->setAutoDefault(false);
+    confirm_->setDefault(false);
 
     connect(quantity_, &QRadioButton::clicked, this, &PrizeSettingsWindow::quantityClicked);
     connect(probability_, &QRadioButton::clicked, this, &PrizeSettingsWindow::probabilityClicked);

@@ -1,5 +1,6 @@
 #include "dialogs/ResultsWindow.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,7 +41,12 @@ void ResultsWindow::buildDesign() {
         won_[i] = addEdit(this, QStringLiteral("编辑框%1").arg(i + 1), QStringLiteral("0"),
                           {right ? 364 : 124, top, 100, 40});
         won_[i]->setFont(DesignFont(QStringLiteral("宋体"), 20, true));
+        // Shown, never edited: disabled, yet drawn in the normal dark text
+        // colour, since the counts are what this window is opened for.
         won_[i]->setEnabled(false);
+        QPalette palette = won_[i]->palette();
+        palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+        won_[i]->setPalette(palette);
     }
 
     clear_ = addButton(this, QStringLiteral("按钮1"), QStringLiteral("清空中奖"), {184, 216, 112, 29});
@@ -49,9 +55,16 @@ void ResultsWindow::buildDesign() {
 }
 
 void ResultsWindow::showStoredCounts() {
-    const ResultsStore results(window_.context().files);
-    for (int slot = 1; slot <= 8; ++slot)
-        won_[slot - 1]->setText(results.ReadWonCount(slot));
+    const ProgramFiles& files = window_.context().files;
+    const ResultsStore results(files);
+    // A prize never won shows 0. A results file that is there but cannot be
+    // read shows nothing: its counts are not known to be 0.
+    const QFileInfo file(files.resultsFile());
+    const bool readable = !file.exists() || (file.isFile() && file.isReadable());
+    for (int slot = 1; slot <= 8; ++slot) {
+        const QString count = results.ReadWonCount(slot);
+        won_[slot - 1]->setText(count.isEmpty() && readable ? QStringLiteral("0") : count);
+    }
 }
 
 void ResultsWindow::clearClicked() {
