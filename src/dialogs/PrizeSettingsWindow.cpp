@@ -73,6 +73,12 @@ void PrizeSettingsWindow::buildDesign() {
     auto* group = new QGroupBox(QStringLiteral("设置说明"), this);
     group->setObjectName(QStringLiteral("分组框1"));
     group->setGeometry(7, 243, 537, 125);
+    // The frame runs through the middle of the caption, as the design draws
+    // it, and not below the caption where it would cut through the first
+    // line of the explanation at the top of the box.
+    group->setStyleSheet(QStringLiteral("QGroupBox#分组框1 { border: 1px solid palette(mid); margin-top: 8px; }"
+                                        "QGroupBox#分组框1::title { subcontrol-origin: margin; left: 6px;"
+                                        " top: -1px; padding: 0 2px; }"));
     // Qt breaks lines at "\n" alone.
     QLabel* help = addLabel(group, QStringLiteral("标签3"), QString(kExplanation).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
                             {8, 15, 521, 102});

@@ -1,6 +1,7 @@
-// Every caption of every window fits the room its control gives it, measured
-// with the fonts the program really uses (tests/gui/main.cpp installs the
-// application font of the program).
+// Every caption of every window fits the room its control gives it, and no
+// frame line runs through a control's text; measured with the fonts the
+// program really uses (tests/gui/main.cpp installs the application font of
+// the program).
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -90,12 +91,28 @@ void ExpectFits(QWidget* w, const Caption& c) {
     }
 }
 
+// A group box's controls lie inside its frame, clear of its lines, so that
+// no line of the frame runs through their text.
+void ExpectInsideFrame(QGroupBox* g) {
+    QStyleOptionGroupBox option;
+    option.initFrom(g);
+    option.text = g->title();
+    option.textAlignment = g->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect inside = g->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, g);
+    for (QWidget* w : g->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(inside.contains(w->geometry())) << w->objectName().toStdString() << " at y " << w->y()
+                                                    << ", inside the frame from y " << inside.top();
+}
+
 // Checks every visible caption of the window; returns how many it checked.
 int ExpectAllFit(QWidget* window) {
     int checked = 0;
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(window))
             continue;
+        if (auto* g = qobject_cast<QGroupBox*>(w))
+            ExpectInsideFrame(g);
         const std::optional<Caption> caption = captionOf(w);
         if (!caption || caption->text.isEmpty())
             continue;
