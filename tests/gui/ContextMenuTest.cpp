@@ -68,6 +68,9 @@ TEST(ContextMenu, RightButtonOnTheWindowAndItsControlsOpensItAtTheCursor) {
         ASSERT_TRUE(window.menu().isVisible());
         EXPECT_EQ(window.menu().pos(), QCursor::pos() + QPoint(3, 3));
         window.menu().hide();
+        // Every press is released again: QTest keeps the buttons it holds
+        // down for the mouse events of later tests.
+        QTest::mouseRelease(w, Qt::RightButton, {}, at);
     }
     // The stop label, when it is the one shown.
     c.startLabel->hide();
@@ -75,9 +78,11 @@ TEST(ContextMenu, RightButtonOnTheWindowAndItsControlsOpensItAtTheCursor) {
     QTest::mousePress(c.stopLabel, Qt::RightButton, {}, QPoint(3, 3));
     EXPECT_TRUE(window.menu().isVisible());
     window.menu().hide();
+    QTest::mouseRelease(c.stopLabel, Qt::RightButton, {}, QPoint(3, 3));
     // Controls of the panel other than its wheel-size caption keep their own.
     QTest::mousePress(c.panel, Qt::RightButton, {}, QPoint(150, 5));
     EXPECT_FALSE(window.menu().isVisible());
+    QTest::mouseRelease(c.panel, Qt::RightButton, {}, QPoint(150, 5));
 }
 
 TEST(ContextMenu, HelpAndAboutTexts) {
