@@ -11,9 +11,11 @@ ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$ROOT"
 
 RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-multimedia-dev gstreamer1.0-plugins-base
-              gstreamer1.0-plugins-good fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming)
+              gstreamer1.0-plugins-good fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming
+              qt6-translations-l10n)
 TEST_PACKAGES=(xvfb xauth xdotool imagemagick x11-utils sox libsox-fmt-mp3 pulseaudio
-               pulseaudio-utils libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev python3)
+               pulseaudio-utils libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev python3
+               openbox)
 
 packages=("${RUN_PACKAGES[@]}")
 [[ "$MODE" == "test" ]] && packages+=("${TEST_PACKAGES[@]}")

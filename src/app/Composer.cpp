@@ -2,9 +2,11 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPainterPath>
 #include <QRegion>
+#include <QWindow>
 
 #include "app/AppContext.h"
 #include "app/MainWindow.h"
@@ -57,6 +59,56 @@ void setFrameless(MainWindow& window, bool frameless) {
     if (visible)
         window.show();
 }
+
+// The windowed preset's size is that of the whole window, frame included,
+// and the frame's corner stays where the window's corner was. Qt sizes and
+// places the inside of a window, and the window manager's frame is known
+// only once it has been put round the shown window: so whenever the frame
+// turns out other than the inside was last fitted to, the inside is fitted
+// again. Sizes the operator gives the framed window later are kept.
+class WindowedFrameFit : public QObject {
+public:
+    explicit WindowedFrameFit(QWidget& window) : QObject(&window), window_(window) {
+        setObjectName(QStringLiteral("WindowedFrameFit"));
+        window.installEventFilter(this);
+    }
+
+    void fit(QPoint corner, QSize outer) {
+        corner_ = corner;
+        outer_ = outer;
+        fittedTo_ = QSize(-1, -1);
+        refit();
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show)
+            refit();
+        return false;
+    }
+
+private:
+    void refit() {
+        if (window_.windowFlags().testFlag(Qt::FramelessWindowHint))
+            return;
+        const QSize frame = window_.frameGeometry().size() - window_.size();
+        if (frame == fittedTo_)
+            return;
+        fittedTo_ = frame;
+        window_.resize(outer_ - frame);
+        // Placed by the frame's corner, so that the window manager puts the
+        // frame there and the inside below it, and reports the move.
+        if (QWindow* handle = window_.windowHandle())
+            handle->setFramePosition(corner_);
+        else
+            window_.move(corner_);  // not shown yet: placed by its frame when shown
+    }
+
+    QWidget& window_;
+    QPoint corner_;
+    QSize outer_;
+    QSize fittedTo_;
+};
 
 }  // namespace
 
@@ -186,8 +238,12 @@ WriteResult ApplyFullScreen(MainWindow& window) {
 WriteResult ApplyWindowed(MainWindow& window) {
     AppContext& ctx = window.context();
     const QSize screen = ctx.host.screenSize();
+    const QPoint corner = window.pos();
     setFrameless(window, false);
-    window.resize(screen.width() - 20, screen.height() - 20);
+    auto* frameFit = window.findChild<WindowedFrameFit*>(QStringLiteral("WindowedFrameFit"));
+    if (!frameFit)
+        frameFit = new WindowedFrameFit(window);
+    frameFit->fit(corner, QSize(screen.width() - 20, screen.height() - 20));
     window.menu().checkOnly(QStringLiteral("窗口"), {QStringLiteral("全屏"), QStringLiteral("窗口")});
     return WriteSetting(ctx.files.settingsFile(), kZbt, QStringLiteral("界面大小"), QStringLiteral("窗口"));
 }

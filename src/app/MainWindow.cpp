@@ -1,5 +1,6 @@
 #include "app/MainWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -43,6 +44,20 @@ QLineEdit* edit(QWidget* parent, const QString& name, const QString& text, QRect
     auto* e = named(new QLineEdit(text, parent), name);
     e->setGeometry(geometry);
     return e;
+}
+
+// The application's palette with every colour set on purpose, so that a
+// control given it no longer takes the colours of its parent.
+QPalette normalPalette() {
+    QPalette palette = QApplication::palette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            palette.setBrush(g, r, palette.brush(g, r));
+        }
+    }
+    return palette;
 }
 
 }  // namespace
@@ -137,6 +152,10 @@ void MainWindow::buildDesign() {
     c.panel = named(new ShapeBox(this), QStringLiteral("外形框2"));
     c.panel->setGeometry(8, 112, 272, 200);
     c.panel->setFill(QColor(236, 236, 236), QColor(60, 60, 60));
+    // A dialog inside the main window: the normal colours and the design's
+    // default font, not the window's red and the larger application font.
+    c.panel->setPalette(normalPalette());
+    c.panel->setFont(DesignDefaultFont());
     c.panel->hide();
     c.panelIcon = named(new PictureBox(c.panel), QStringLiteral("图片框9"));
     c.panelIcon->setGeometry(4, 3, 16, 16);
@@ -168,9 +187,11 @@ void MainWindow::buildDesign() {
     c.saveButton = named(new QPushButton(QStringLiteral("保存"), g), QStringLiteral("按钮_保存"));
     c.saveButton->setGeometry(60, 144, 128, 32);
     c.saveButton->setFont(DesignFont(QStringLiteral("宋体"), 14, false));
+    // One pixel below the design's default size: at 12 px the face that
+    // stands in for the design's is too wide for "奖品图片框大小(像素：宽x高)：".
     for (QLabel* l : g->findChildren<QLabel*>())
-        l->setFont(DesignFont(QString(), 12, false));
-    c.effectsOffBox->setFont(DesignFont(QString(), 12, false));
+        l->setFont(DesignFont(QString(), 11, false));
+    c.effectsOffBox->setFont(DesignFont(QString(), 11, false));
 
     c.stepTimer = new DesignTimer(QStringLiteral("时钟1"), 0, this);
     c.autoStopTimer = new DesignTimer(QStringLiteral("时钟3_自动停止"), 0, this);

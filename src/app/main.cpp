@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QTimer>
-#include <QFont>
 #include <QMessageBox>
 #include <QScreen>
 #include <cstdio>
@@ -42,10 +41,8 @@ private:
 int main(int argc, char** argv) {
     QApplication app(argc, argv);  // the command line is ignored
     quillaro::InstallFontSubstitutes();
-    // Dialogs are read from a few steps away on a stage: a clear Chinese face.
-    QFont dialogFont(QStringLiteral("Noto Sans CJK SC"));
-    dialogFont.setPointSize(11);
-    QApplication::setFont(dialogFont);
+    quillaro::InstallApplicationFont();
+    quillaro::InstallQtTranslations();
 
     quillaro::QtHost host;
     quillaro::AppContext context(host, quillaro::ProgramFiles(quillaro::ProgramFiles::executableDir()));

@@ -19,7 +19,7 @@ BackgroundControl::BackgroundControl(MainWindow& window) : QObject(&window), win
 
 void BackgroundControl::change() {
     AppContext& ctx = window_.context();
-    const FileAnswer answer = ctx.host.openFile(QStringLiteral("图形文件(*.jpg)|*.jpg"));
+    const FileAnswer answer = ctx.host.openFile(kPictureFilter);
     if (answer.confirmed) {
         // A failed copy keeps the old 底图.jpg, which is then shown again.
         TellIfNotSaved(ctx, CopyFileReplacing(answer.path, ctx.files.backgroundPicture()), kPictureNotSavedMessage);

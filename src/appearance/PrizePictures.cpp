@@ -20,7 +20,7 @@ void PrizePictures::replace(int slot) {
     AppContext& ctx = window_.context();
     // The rolling animation must not put back a picture taken out before.
     ctx.globals.SavedPicture = Picture();
-    const FileAnswer answer = ctx.host.openFile(QStringLiteral("图形文件(*.jpg)|*.jpg"));
+    const FileAnswer answer = ctx.host.openFile(kPictureFilter);
     if (!answer.confirmed)
         return;
     const QString target = ctx.files.prizePicture(slot);

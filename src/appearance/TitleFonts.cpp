@@ -36,11 +36,11 @@ void TitleFonts::choose(const TitleRole& role) {
     AppContext& ctx = window_.context();
     TransparentLabel* label = role.label;
 
-    // A fresh record, not the title's current font: flags the dialog leaves
-    // off are off.
+    // The dialog starts from the title's own face, size, style and colour;
+    // what it confirms is taken whole into a fresh record.
     QFont record(QStringLiteral("宋体"));
     record.setPointSize(9);
-    const FontAnswer answer = ctx.host.chooseFont();
+    const FontAnswer answer = ctx.host.chooseFont(label->font(), ColourToValue(label->textColour()));
     if (answer.confirmed) {
         record.setBold(answer.bold);
         record.setItalic(answer.italic);

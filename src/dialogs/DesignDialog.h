@@ -2,7 +2,8 @@
 // The frame shared by the prize settings, results and password windows: a
 // fixed frame with title bar and close box, no minimise or maximise box,
 // centred on the screen and modal over the main window. Each window is built
-// afresh from its design whenever it opens.
+// afresh from its design whenever it opens; controls the design gives no
+// font use the design's default font.
 #include <QDialog>
 #include <QRect>
 
@@ -34,12 +35,6 @@ protected:
 
     static constexpr int kSlotRowTops[4] = {28, 74, 120, 166};
 };
-
-// Draws the label's text wrapped at its width and, where the face that
-// stands in for the design's font needs more height per line than the design
-// allowed, brings the lines closer together (down to the font's pixel size)
-// so that the whole text stays readable inside the designed box.
-void FitTextInto(QLabel* label);
 
 // The picture that slot 1..8 shows on the main window. While the highlight
 // rests on a slot during a draw, the slot's own picture is held aside (it is

@@ -40,7 +40,6 @@ PasswordWindow::PasswordWindow(MainWindow& window)
       window_(window) {
     QLabel* prompt = addLabel(this, QStringLiteral("标签1"), QStringLiteral("输入密码(初始密码为空)："), {8, 24, 144, 32});
     prompt->setWordWrap(true);
-    FitTextInto(prompt);
     entry_ = addEdit(this, QStringLiteral("编辑框1"), QString(), {160, 24, 192, 32});
     entry_->setEchoMode(QLineEdit::Password);
     entry_->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));  // '*'

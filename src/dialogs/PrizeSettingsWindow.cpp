@@ -73,16 +73,28 @@ void PrizeSettingsWindow::buildDesign() {
     auto* group = new QGroupBox(QStringLiteral("设置说明"), this);
     group->setObjectName(QStringLiteral("分组框1"));
     group->setGeometry(7, 243, 537, 125);
+    // The frame runs through the middle of the caption, as the design draws
+    // it, and not below the caption where it would cut through the first
+    // line of the explanation at the top of the box.
+    group->setStyleSheet(QStringLiteral("QGroupBox#分组框1 { border: 1px solid palette(mid); margin-top: 8px; }"
+                                        "QGroupBox#分组框1::title { subcontrol-origin: margin; left: 6px;"
+                                        " top: -1px; padding: 0 2px; }"));
     // Qt breaks lines at "\n" alone.
     QLabel* help = addLabel(group, QStringLiteral("标签3"), QString(kExplanation).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
                             {8, 15, 521, 102});
-    help->setFont(DesignFont(QStringLiteral("宋体"), 14, false));
+    // At the design's 14 px the face that stands in for 宋体 needs 147 px
+    // for the text's seven lines at its own line spacing, and the box has
+    // 102; at 11 px it takes six lines and 96 px.
+    help->setFont(DesignFont(QStringLiteral("宋体"), 11, false));
     help->setWordWrap(true);
     help->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    FitTextInto(help);
 
     confirm_ = addButton(this, QStringLiteral("按钮1"), QStringLiteral("确定"), {223, 372, 112, 29});
     confirm_->setFont(DesignFont(QStringLiteral("宋体"), 16, false));
+    // Only a click (or Space on the focused button) saves: Enter in a count
+    // box must not save and close the window.
+    confirm_->setAutoDefault(false);
+    confirm_->setDefault(false);
 
     connect(quantity_, &QRadioButton::clicked, this, &PrizeSettingsWindow::quantityClicked);
     connect(probability_, &QRadioButton::clicked, this, &PrizeSettingsWindow::probabilityClicked);

@@ -9,6 +9,7 @@
 #include "dialogs/DialogMessages.h"
 #include "draw/screen/RollingDraw.h"
 #include "store/ResultsStore.h"
+#include "store/SettingsStore.h"
 #include "ui/DesignFont.h"
 #include "ui/Widgets.h"
 
@@ -45,7 +46,12 @@ void ResultsWindow::buildDesign() {
         won_[i] = addEdit(this, QStringLiteral("编辑框%1").arg(i + 1), QStringLiteral("0"),
                           {right ? 364 : 124, top, 100, 40});
         won_[i]->setFont(DesignFont(QStringLiteral("宋体"), 20, true));
+        // Shown, never edited: disabled, yet drawn in the normal dark text
+        // colour, since the counts are what this window is opened for.
         won_[i]->setEnabled(false);
+        QPalette palette = won_[i]->palette();
+        palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+        won_[i]->setPalette(palette);
     }
 
     clear_ = addButton(this, QStringLiteral("按钮1"), QStringLiteral("清空中奖"), {184, 216, 112, 29});
@@ -54,9 +60,15 @@ void ResultsWindow::buildDesign() {
 }
 
 void ResultsWindow::showStoredCounts() {
-    const std::array<QString, 8> counts = ResultsStore(window_.context().files).ReadWonCounts();
-    for (int slot = 1; slot <= 8; ++slot)
-        won_[slot - 1]->setText(counts[slot - 1]);
+    const ProgramFiles& files = window_.context().files;
+    // A prize never won shows 0. A results file that is there but cannot be
+    // read shows nothing: its counts are not known to be 0.
+    const bool readable = SettingsFileProblem(files.resultsFile()).isEmpty();
+    const std::array<QString, 8> counts = ResultsStore(files).ReadWonCounts();
+    for (int slot = 1; slot <= 8; ++slot) {
+        const QString& count = counts[slot - 1];
+        won_[slot - 1]->setText(count.isEmpty() && readable ? QStringLiteral("0") : count);
+    }
 }
 
 void ResultsWindow::clearClicked() {

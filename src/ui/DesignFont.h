@@ -13,4 +13,11 @@ inline QFont DesignFont(const QString& face, int pixels, bool bold) {
     font.setBold(bold);
     return font;
 }
+
+// The toolkit's default font of the design, 12 px (9 points) in the
+// application's face: the designed windows and the display settings panel
+// give it to every control the design leaves without a font of its own. The
+// application's font is larger, for the standard dialogs, and would not fit
+// the designed rectangles.
+inline QFont DesignDefaultFont() { return DesignFont(QString(), 12, false); }
 }  // namespace quillaro

@@ -4,6 +4,7 @@
 // random numbers. QtHost implements it for real; ScriptedHost answers from
 // a script in tests.
 #include <QByteArray>
+#include <QFont>
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -50,10 +51,12 @@ public:
     // The initial text starts fully selected; masked hides what is typed.
     virtual InputAnswer inputBox(const QString& prompt, const QString& title, const QString& initial,
                                  bool masked) = 0;
-    // filter is "description|pattern", e.g. "图形文件(*.jpg)|*.jpg".
+    // filter is "description|patterns", e.g. "图形文件|*.jpg;*.png".
     virtual FileAnswer openFile(const QString& filter) = 0;
-    // Face, size, four flags and colour in one confirmation.
-    virtual FontAnswer chooseFont() = 0;
+    // Face, size, four flags and colour in one confirmation. The dialog
+    // starts from current and colour (0x00BBGGRR), so that what the
+    // operator leaves alone stays as it was.
+    virtual FontAnswer chooseFont(const QFont& current, uint32_t colour) = 0;
 
     virtual QSize screenSize() = 0;
     // Milliseconds since the machine started, as a wrapping 32-bit count.

@@ -14,11 +14,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMediaDevices>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -125,8 +127,13 @@ QString QtHost::toQtFilter(const QString& filter) {
     const qsizetype bar = filter.indexOf(u'|');
     if (bar < 0)
         return filter;
-    const QString pattern = filter.mid(bar + 1);
-    return filter.left(bar) + QStringLiteral(" (") + QString(pattern).replace(u';', u' ') + u')';
+    // Qt shows the patterns in brackets after the description itself; a
+    // description that already lists some would show them twice.
+    static const QRegularExpression listedPatterns(QStringLiteral("\\s*\\([^()]*\\*[^()]*\\)$"));
+    QString description = filter.left(bar);
+    description.remove(listedPatterns);
+    const QStringList patterns = filter.mid(bar + 1).split(u';', Qt::SkipEmptyParts);
+    return description + QStringLiteral(" (") + patterns.join(u' ') + u')';
 }
 
 FileAnswer QtHost::openFile(const QString& filter) {
@@ -136,17 +143,34 @@ FileAnswer QtHost::openFile(const QString& filter) {
     return {true, QFileInfo(path).absoluteFilePath()};
 }
 
-FontAnswer QtHost::chooseFont() {
+FontAnswer QtHost::chooseFont(const QFont& current, uint32_t currentColour) {
     QDialog dialog(dialogParent());
     dialog.setWindowTitle(QStringLiteral("字体"));
     auto* layout = new QVBoxLayout(&dialog);
     auto* fonts = new QFontDialog(&dialog);
+    fonts->setObjectName(QStringLiteral("fontChooser"));
     fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-    fonts->setCurrentFont(QFont(QStringLiteral("宋体"), 9));
     fonts->setWindowFlags(Qt::Widget);
+    // The chooser lists installed faces only: a design face such as 宋体 is
+    // offered as the face that stands in for it, and given back under its
+    // own name when the operator leaves the face alone.
+    const QFontInfo shown(current);
+    const QString shownFamily = shown.family();
+    QFont start(current);
+    start.setFamily(shownFamily);
+    // By the face's own style name: the chooser matches the name it derives
+    // from the weight in Chinese ("粗体") against the face's "Bold" and would
+    // fall back to the first style.
+    start.setStyleName(shown.styleName());
+    start.setPointSize(current.pointSize() > 0 ? current.pointSize() : QFontInfo(current).pointSize());
+    fonts->setCurrentFont(start);
+    // The embedded chooser is a dialog of its own: Esc in it cancels the
+    // whole dialog, as 取消 and the close button do.
+    QObject::connect(fonts, &QDialog::rejected, &dialog, &QDialog::reject);
     layout->addWidget(fonts);
-    QColor colour(Qt::black);
+    QColor colour = ColourFromValue(currentColour);
     auto* colourButton = new QPushButton(QStringLiteral("颜色…"), &dialog);
+    colourButton->setObjectName(QStringLiteral("colourButton"));
     auto paintButton = [&] {
         colourButton->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid gray; padding: 4px;"
                                                    " background: %1; color: %2; }")
@@ -168,7 +192,7 @@ FontAnswer QtHost::chooseFont() {
     const QFont font = fonts->currentFont();
     FontAnswer answer;
     answer.confirmed = true;
-    answer.face = font.family();
+    answer.face = font.family() == shownFamily ? current.family() : font.family();
     answer.pointSize = font.pointSize() > 0 ? font.pointSize() : qRound(font.pointSizeF());
     answer.bold = font.bold();
     answer.italic = font.italic();

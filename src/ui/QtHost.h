@@ -22,7 +22,7 @@ public:
     int messageBox(const QString& text, int style, const QString& caption) override;
     InputAnswer inputBox(const QString& prompt, const QString& title, const QString& initial, bool masked) override;
     FileAnswer openFile(const QString& filter) override;
-    FontAnswer chooseFont() override;
+    FontAnswer chooseFont(const QFont& current, uint32_t currentColour) override;
     QSize screenSize() override;
     uint32_t uptimeMs() override;
     void playWave(const QByteArray& wav) override;
@@ -31,7 +31,9 @@ public:
     void seedRandomFromTick() override;
     int randomInRange(int min, int max) override;
 
-    // "描述|*.jpg" becomes the Qt filter "描述 (*.jpg)".
+    // "描述|*.jpg;*.png" becomes the Qt filter "描述 (*.jpg *.png)"; a
+    // description that lists patterns in brackets of its own ("描述(*.jpg)")
+    // loses them, so that they are shown once.
     static QString toQtFilter(const QString& filter);
 
 private:

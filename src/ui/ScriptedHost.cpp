@@ -29,8 +29,8 @@ FileAnswer ScriptedHost::openFile(const QString& filter) {
     return answer;
 }
 
-FontAnswer ScriptedHost::chooseFont() {
-    ++fontDialogs;
+FontAnswer ScriptedHost::chooseFont(const QFont& current, uint32_t colour) {
+    fontOffers.append({current, colour});
     if (fontAnswers.empty())
         return {};
     FontAnswer answer = fontAnswers.front();

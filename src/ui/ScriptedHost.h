@@ -24,6 +24,11 @@ public:
         QString initial;
         bool masked = false;
     };
+    // What a font dialog started from.
+    struct FontOffer {
+        QFont font;
+        uint32_t colour = 0;
+    };
 
     // Answers, consumed front first.
     std::deque<int> messageAnswers;
@@ -37,7 +42,7 @@ public:
     QList<Message> messages;
     QList<Input> inputs;
     QStringList fileFilters;
-    int fontDialogs = 0;
+    QList<FontOffer> fontOffers;
     int wavesPlayed = 0;
     QByteArray lastWave;
     QStringList musicPlayed;
@@ -50,7 +55,7 @@ public:
     int messageBox(const QString& text, int style, const QString& caption) override;
     InputAnswer inputBox(const QString& prompt, const QString& title, const QString& initial, bool masked) override;
     FileAnswer openFile(const QString& filter) override;
-    FontAnswer chooseFont() override;
+    FontAnswer chooseFont(const QFont& current, uint32_t colour) override;
     QSize screenSize() override { return screen; }
     uint32_t uptimeMs() override { return uptime; }
     void playWave(const QByteArray& wav) override;

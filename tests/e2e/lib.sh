@@ -1,6 +1,6 @@
 # Shared helpers for the end-to-end tests: the real executable, copied into
-# a fresh program directory, under Xvfb (1920 x 1080, no window manager),
-# driven with xdotool.
+# a fresh program directory, under Xvfb (1920 x 1080, no window manager unless
+# a test starts one), driven with xdotool.
 set -euo pipefail
 
 E2E_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -11,6 +11,7 @@ mkdir -p "$PROG"
 cp "$QUILLARO_BIN" "$PROG/quillaro"
 APP_PID=""
 XVFB_PID=""
+WM_PID=""
 MAIN_TITLE="Quillaro软件V2.0"
 
 log() { echo "[e2e] $*" >&2; }
@@ -26,6 +27,7 @@ fail() {
 
 cleanup() {
     [[ -n "$APP_PID" ]] && kill "$APP_PID" 2>/dev/null || true
+    [[ -n "$WM_PID" ]] && kill "$WM_PID" 2>/dev/null || true
     [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null || true
     if [[ -z "${E2E_KEEP:-}" ]]; then rm -rf "$WORK" 2>/dev/null || true; fi
 }
@@ -54,6 +56,30 @@ start_xvfb() {
         kill "$XVFB_PID" 2>/dev/null || true
     done
     fail "cannot start Xvfb"
+}
+
+# A real window manager from Debian (openbox), for framed windows. Ready once
+# it has announced itself on the root window.
+start_wm() {
+    openbox >"$WORK/wm.log" 2>&1 &
+    WM_PID=$!
+    for _ in $(seq 1 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+        sleep 0.05
+    done
+    fail "window manager did not start"
+}
+
+# "X Y WIDTH HEIGHT" of the whole window round a client window: the window
+# manager's frame, or the window itself when it has none.
+frame_geometry() {
+    local id="$1" parent root
+    root=$(xwininfo -root | awk '/Window id:/ {print $4}')
+    while parent=$(xwininfo -tree -id "$id" | awk '/Parent window id:/ {print $4}') && [[ "$parent" != "$root" ]]; do
+        id="$parent"
+    done
+    xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+                              /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
 }
 
 # Starts the program from an unrelated working directory, so that it must

@@ -14,7 +14,7 @@ using quillaro::test::TempProgramDir;
 using quillaro::test::WithDeclaredSize;
 
 namespace {
-const QString kPictureFilter = QStringLiteral("图形文件(*.jpg)|*.jpg");
+const QString kPictureFilter = QStringLiteral("图形文件|*.jpg;*.jpeg;*.png");
 const QString kMusicFilter = QStringLiteral("音乐文件(*.mp3)|*.mp3");
 }  // namespace
 

@@ -68,8 +68,8 @@ TEST(ContextMenu, RightButtonOnTheWindowAndItsControlsOpensItAtTheCursor) {
         ASSERT_TRUE(window.menu().isVisible());
         EXPECT_EQ(window.menu().pos(), QCursor::pos() + QPoint(3, 3));
         window.menu().hide();
-        // Every press is released, so that no button stays held for the
-        // tests that follow in this process.
+        // Every press is released again: QTest keeps the buttons it holds
+        // down for the mouse events of later tests.
         QTest::mouseRelease(w, Qt::RightButton, {}, at);
     }
     // The stop label, when it is the one shown.

@@ -14,6 +14,7 @@
 #include "dialogs/ResultsWindow.h"
 #include "support/Catalogue.h"
 #include "support/TempProgramDir.h"
+#include "ui/DesignFont.h"
 #include "ui/ScriptedHost.h"
 
 using namespace quillaro;
@@ -86,7 +87,7 @@ TEST(DialogCatalogue, EveryControlOfTheThreeWindowsMatchesItsDesign) {
     const QString S = settings.objectName();
     const QString R = results.objectName();
     const QString P = password.objectName();
-    // With no jieguo.a the won counts show empty boxes.
+    // With no jieguo.a nothing has been won: every count shows 0.
     const WindowRow rows[] = {
         {&settings, {"标签1", "QLabel", S, {4, 0, 104, 24}, "对应奖品"}},
         {&settings, {"标签5", "QLabel", S, {280, 0, 104, 24}, "对应奖品"}},
@@ -126,14 +127,14 @@ TEST(DialogCatalogue, EveryControlOfTheThreeWindowsMatchesItsDesign) {
         {&results, {"图片框6", "PictureBox", R, {248, 74, 100, 40}}},
         {&results, {"图片框7", "PictureBox", R, {248, 120, 100, 40}}},
         {&results, {"图片框8", "PictureBox", R, {248, 166, 100, 40}}},
-        {&results, {"编辑框1", "QLineEdit", R, {124, 28, 100, 40}, "", false, true}},
-        {&results, {"编辑框2", "QLineEdit", R, {124, 74, 100, 40}, "", false, true}},
-        {&results, {"编辑框3", "QLineEdit", R, {124, 120, 100, 40}, "", false, true}},
-        {&results, {"编辑框4", "QLineEdit", R, {124, 166, 100, 40}, "", false, true}},
-        {&results, {"编辑框5", "QLineEdit", R, {364, 28, 100, 40}, "", false, true}},
-        {&results, {"编辑框6", "QLineEdit", R, {364, 74, 100, 40}, "", false, true}},
-        {&results, {"编辑框7", "QLineEdit", R, {364, 120, 100, 40}, "", false, true}},
-        {&results, {"编辑框8", "QLineEdit", R, {364, 166, 100, 40}, "", false, true}},
+        {&results, {"编辑框1", "QLineEdit", R, {124, 28, 100, 40}, "0", false, true}},
+        {&results, {"编辑框2", "QLineEdit", R, {124, 74, 100, 40}, "0", false, true}},
+        {&results, {"编辑框3", "QLineEdit", R, {124, 120, 100, 40}, "0", false, true}},
+        {&results, {"编辑框4", "QLineEdit", R, {124, 166, 100, 40}, "0", false, true}},
+        {&results, {"编辑框5", "QLineEdit", R, {364, 28, 100, 40}, "0", false, true}},
+        {&results, {"编辑框6", "QLineEdit", R, {364, 74, 100, 40}, "0", false, true}},
+        {&results, {"编辑框7", "QLineEdit", R, {364, 120, 100, 40}, "0", false, true}},
+        {&results, {"编辑框8", "QLineEdit", R, {364, 166, 100, 40}, "0", false, true}},
         {&results, {"按钮1", "QPushButton", R, {184, 216, 112, 29}, "清空中奖"}},
 
         {&password, {"标签1", "QLabel", P, {8, 24, 144, 32}, "输入密码(初始密码为空)："}},
@@ -151,7 +152,7 @@ TEST(DialogCatalogue, EveryControlOfTheThreeWindowsMatchesItsDesign) {
     const FontRow settingsFonts[] = {
         {"标签1", "", 16, false},       {"标签2", "", 16, false},     {"单选框1", "", 16, false},
         {"单选框2", "", 16, false},     {"编辑框1", "宋体", 20, true}, {"编辑框8", "宋体", 20, true},
-        {"标签3", "宋体", 14, false},   {"按钮1", "宋体", 16, false},
+        {"标签3", "宋体", 11, false},   {"按钮1", "宋体", 16, false},
     };
     for (const FontRow& row : settingsFonts)
         ExpectFont(&settings, row);
@@ -161,8 +162,10 @@ TEST(DialogCatalogue, EveryControlOfTheThreeWindowsMatchesItsDesign) {
     };
     for (const FontRow& row : resultsFonts)
         ExpectFont(&results, row);
+    // Controls the design gives no font have the design's default one.
     for (QWidget* w : password.findChildren<QWidget*>())
-        EXPECT_EQ(w->font(), QFont()) << w->objectName().toStdString();
+        EXPECT_EQ(w->font(), DesignDefaultFont()) << w->objectName().toStdString();
+    EXPECT_EQ(settings.findChild<QWidget*>(QStringLiteral("分组框1"))->font(), DesignDefaultFont());
 
     // The entry shows every character as an asterisk; Enter means "进入设置".
     QLineEdit* entry = password.entry();

@@ -277,3 +277,24 @@ TEST(DisplayPanel, ASpeedTheWheelCannotStepAtIsRefusedAndNothingIsStored) {
         EXPECT_TRUE(p.c().panel->isHidden());
     }
 }
+
+// A dialog inside the red main window, drawn in the normal colours: no frame,
+// box, check box or button of it shows the window's red.
+TEST(DisplayPanel, DrawsItsControlsInTheNormalColours) {
+    ProgramStage p;
+    p.window->show();
+    p.choose(QStringLiteral("其它设置"));
+    MainControls& c = p.c();
+    c.speedEdit->setFocus();
+    const QImage image = c.panel->grab().toImage();
+    const QRect icon = c.panelIcon->geometry();  // a picture of its own
+    int reddish = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor px = image.pixelColor(x, y);
+            if (!icon.contains(x, y) && px.red() > 100 && px.red() > 2 * px.green() && px.red() > 2 * px.blue())
+                ++reddish;
+        }
+    }
+    EXPECT_EQ(reddish, 0);
+}

@@ -49,7 +49,7 @@ TEST(PrizePictures, ADoubleClickedSlotTakesTheChosenPicture) {
 
         app.host.fileAnswers = {{true, dir.path("chosen/prize.jpg")}};
         doubleClickSlot(app, slot);
-        ASSERT_EQ(app.host.fileFilters, QStringList{"图形文件(*.jpg)|*.jpg"});
+        ASSERT_EQ(app.host.fileFilters, QStringList{"图形文件|*.jpg;*.jpeg;*.png"});
         EXPECT_TRUE(app.context().globals.SavedPicture.isEmpty());
         EXPECT_EQ(dir.readBytes(slotFile(slot)), chosen);
         EXPECT_EQ(app.controls().slotBoxes[slot - 1]->picture().bytes, chosen);
@@ -130,4 +130,43 @@ TEST(PrizePictures, AMissingPictureFolderIsMadeAgain) {
     doubleClickSlot(app, 4);
     EXPECT_EQ(dir.readBytes(slotFile(4)), chosen);
     EXPECT_EQ(app.controls().slotBoxes[3]->picture().bytes, chosen);
+}
+
+// JPEG under either extension and PNG are offered wherever a picture is
+// chosen; the copy keeps the fixed .jpg name and shows what it holds.
+TEST(PictureChoices, PngAndJpegFilesAreTakenUnderTheFixedName) {
+    struct Target {
+        const char* name;
+        QString stored;
+        void (*choose)(RunningApp&);
+        Picture (*shown)(RunningApp&);
+    };
+    const Target targets[] = {
+        {"slot 3", slotFile(3), [](RunningApp& a) { doubleClickSlot(a, 3); },
+         [](RunningApp& a) { return a.controls().slotBoxes[2]->picture(); }},
+        {"background", QStringLiteral("底图.jpg"), [](RunningApp& a) { a.choose(QStringLiteral("更换背景图")); },
+         [](RunningApp& a) { return a.window().backgroundPicture(); }},
+    };
+    QImage image(90, 60, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    for (const char* format : {"png", "jpeg"}) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(image.save(&buffer, format));
+        for (const Target& t : targets) {
+            SCOPED_TRACE(std::string(t.name) + " " + format);
+            TempProgramDir dir;
+            const QString chosen = QStringLiteral("chosen/photo.%1").arg(QString::fromLatin1(format));
+            dir.writeBytes(chosen, bytes);
+            RunningApp app(dir);
+            app.host.fileAnswers = {{true, dir.path(chosen)}};
+            t.choose(app);
+            ASSERT_EQ(app.host.fileFilters, QStringList{"图形文件|*.jpg;*.jpeg;*.png"});
+            EXPECT_EQ(dir.readBytes(t.stored), bytes);
+            EXPECT_EQ(t.shown(app).image.size(), QSize(90, 60));
+            app.restart();
+            EXPECT_EQ(t.shown(app).bytes, bytes);
+        }
+    }
 }

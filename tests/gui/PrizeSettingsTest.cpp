@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
+#include <cmath>
 
 #include "dialogs/DialogMessages.h"
 #include "dialogs/PrizeSettingsWindow.h"
@@ -101,6 +103,43 @@ TEST(PrizeSettings, ConfirmStoresTheTextsAsTypedAndCountsTheirLeadingNumbers) {
     EXPECT_FALSE(w.isVisible());
 }
 
+// Enter in a count box, on a radio button or on 确定 itself neither saves
+// nor closes; a click or Space on 确定 does.
+TEST(PrizeSettings, OnlyAClickOrSpaceOnConfirmSaves) {
+    struct Press {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Press enters[] = {{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
+    ProgramStage p;
+    const auto countsBefore = p.g().SlotCounts;
+    PrizeSettingsWindow w(*p.window);
+    w.show();
+    w.countEdit(1)->setText(QStringLiteral("9"));
+    QList<QWidget*> targets = {w.quantityButton(), w.probabilityButton(), w.confirmButton()};
+    for (int slot = 1; slot <= 8; ++slot)
+        targets.prepend(w.countEdit(slot));
+    for (QWidget* target : targets) {
+        for (const Press& enter : enters) {
+            SCOPED_TRACE(target->objectName().toStdString() + (enter.key == Qt::Key_Enter ? " Enter" : " Return"));
+            target->setFocus();
+            QTest::keyClick(target, enter.key, enter.modifiers);
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_TRUE(p.host.messages.isEmpty());
+            EXPECT_EQ(p.config(UnitCountKey(1)), QString());
+            EXPECT_EQ(p.g().SlotCounts, countsBefore);
+        }
+    }
+
+    w.confirmButton()->setFocus();
+    QTest::keyClick(w.confirmButton(), Qt::Key_Space);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(p.config(UnitCountKey(1)), QStringLiteral("9"));
+    EXPECT_EQ(p.g().SlotCounts[0], 9);
+    ASSERT_EQ(p.host.messages.size(), 1);
+    EXPECT_EQ(p.host.messages[0].text, QStringLiteral("设置成功！"));
+}
+
 TEST(PrizeSettings, ModeIsStoredOnClickEvenWhenTheWindowIsClosedWithoutConfirm) {
     ProgramStage p;
     const auto countsBefore = p.g().SlotCounts;
@@ -171,11 +210,76 @@ TEST(PrizeSettings, BothWindowsShowTheSlotPicturesEvenTheOneHeldAsideByADraw) {
     EXPECT_EQ(settings.pictureBox(1)->picture(), filePicture(1));
 }
 
-TEST(Results, ShowsTheStoredCountsAMissingOneEmpty) {
+// A prize never won (no key, an empty one, or no jieguo.a at all) shows 0;
+// the file is left as it is.
+TEST(Results, ShowsTheStoredCountsAPrizeNeverWonAsZero) {
+    struct Case {
+        const char* file;  // nullptr: no jieguo.a
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"[zjjg]\r\nj1=3\r\nj2=0\r\nj3=\r\nj4=12\r\nj8=x\r\n", {"3", "0", "0", "12", "0", "0", "0", "x"}},
+        {"", QStringList(8, QStringLiteral("0"))},
+        {nullptr, QStringList(8, QStringLiteral("0"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file ? c.file : "(no file)");
+        ProgramStage p;
+        if (c.file)
+            p.dir.writeText("jieguo.a", QString::fromUtf8(c.file));
+        const QByteArray before = p.dir.readBytes("jieguo.a");
+        ResultsWindow w(*p.window);
+        EXPECT_EQ(wonShown(w), c.shown);
+        EXPECT_EQ(p.dir.readBytes("jieguo.a"), before);
+        EXPECT_EQ(p.dir.exists("jieguo.a"), c.file != nullptr);
+    }
+}
+
+namespace {
+
+// Contrast ratio of two colours as the accessibility guidelines define it.
+double contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+}  // namespace
+
+// The boxes cannot be edited, yet their digits are drawn dark on the box:
+// the text pixels (those that differ from the empty box) reach a contrast
+// of at least 7:1 against the box's own colour.
+TEST(Results, TheWonCountsAreDrawnDarkOnTheirBoxes) {
     ProgramStage p;
-    p.dir.writeText("jieguo.a", QStringLiteral("[zjjg]\r\nj1=3\r\nj2=0\r\nj4=12\r\nj8=x\r\n"));
+    p.dir.writeText("jieguo.a", QStringLiteral("[zjjg]\r\nj1=12\r\n"));
     ResultsWindow w(*p.window);
-    EXPECT_EQ(wonShown(w), QStringList({"3", "0", "", "12", "", "", "", "x"}));
+    w.show();
+    QLineEdit* box = w.wonEdit(1);
+    EXPECT_FALSE(box->isEnabled());
+    const QImage withText = box->grab().toImage();
+    box->setText(QString());
+    const QImage empty = box->grab().toImage();
+    ASSERT_EQ(withText.size(), empty.size());
+    const QColor background = empty.pixelColor(empty.rect().center());
+    double best = 1;
+    int textPixels = 0;
+    for (int y = 0; y < empty.height(); ++y) {
+        for (int x = 0; x < empty.width(); ++x) {
+            if (withText.pixel(x, y) == empty.pixel(x, y))
+                continue;
+            ++textPixels;
+            best = qMax(best, contrast(withText.pixelColor(x, y), background));
+        }
+    }
+    EXPECT_GT(textPixels, 20);
+    EXPECT_GE(best, 7.0) << "background " << background.name().toStdString();
 }
 
 TEST(Results, ClearingAsksFirstAndOnOkZeroesAllEightKeysInOrder) {
@@ -192,7 +296,7 @@ TEST(Results, ClearingAsksFirstAndOnOkZeroesAllEightKeysInOrder) {
     EXPECT_EQ(p.host.messages[0].caption, QStringLiteral("确定清空吗？"));
     EXPECT_EQ(p.host.messages[0].style, kOkCancel);
     EXPECT_EQ(p.dir.readBytes("jieguo.a"), before);
-    EXPECT_EQ(wonShown(w), QStringList({"", "4", "", "", "", "", "1", ""}));
+    EXPECT_EQ(wonShown(w), QStringList({"0", "4", "0", "0", "0", "0", "1", "0"}));
 
     p.host.messageAnswers = {kAnswerOk};
     w.clearButton()->click();
@@ -246,5 +350,5 @@ TEST(Results, AnOpenWindowShowsEachLandingAsItIsRecorded) {
     p.choose(QStringLiteral("中奖结果"));
     ASSERT_EQ(inResults.opened(), QStringLiteral("中奖结果"));
     EXPECT_EQ(p.dir.won(2), QStringLiteral("7"));
-    EXPECT_EQ(shown, QStringList({"5", "6", "7", ""}));
+    EXPECT_EQ(shown, QStringList({"5", "6", "7", "0"}));
 }

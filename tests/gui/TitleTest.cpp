@@ -97,11 +97,12 @@ struct FontItem {
     const char* item;
     QString prefix;
     TransparentLabel* (*label)(RunningApp&);
+    int designPoints;  // 67 px and 40 px bold
 };
 
 const FontItem kFontItems[] = {
-    {"主标题字体", "主标题", [](RunningApp& a) { return a.controls().mainTitle; }},
-    {"副标题字体", "副标题", [](RunningApp& a) { return a.controls().subtitle; }},
+    {"主标题字体", "主标题", [](RunningApp& a) { return a.controls().mainTitle; }, 50},
+    {"副标题字体", "副标题", [](RunningApp& a) { return a.controls().subtitle; }, 30},
 };
 
 FontAnswer confirmedFont(const QString& face, int points, uint32_t colour) {
@@ -128,7 +129,7 @@ TEST(TitleFonts, AConfirmedFontBecomesTheTitlesFontColourAndHeight) {
             // Colour 0x00BBGGRR: red 0x11, green 0x22, blue 0x33.
             app.host.fontAnswers = {confirmedFont(QStringLiteral("楷体"), c.points, 0x00332211)};
             app.choose(f.item);
-            EXPECT_EQ(app.host.fontDialogs, 1);
+            EXPECT_EQ(app.host.fontOffers.size(), 1);
 
             TransparentLabel* label = f.label(app);
             EXPECT_EQ(label->font().family(), QStringLiteral("楷体"));
@@ -149,6 +150,47 @@ TEST(TitleFonts, AConfirmedFontBecomesTheTitlesFontColourAndHeight) {
     }
 }
 
+// The dialog starts from what the title shows: the design font on a first
+// run, then the last confirmed choice with its flags, and after a restart
+// the stored face, size and colour with the design's weight.
+TEST(TitleFonts, TheDialogStartsFromTheTitlesCurrentFontAndColour) {
+    struct Offer {
+        QString face;
+        int points;
+        bool bold;
+        bool italic;
+        uint32_t colour;
+    };
+    auto expectOffer = [](const ScriptedHost::FontOffer& got, const Offer& want) {
+        EXPECT_EQ(got.font.family(), want.face);
+        EXPECT_EQ(got.font.pointSize(), want.points);
+        EXPECT_EQ(got.font.bold(), want.bold);
+        EXPECT_EQ(got.font.italic(), want.italic);
+        EXPECT_EQ(got.colour, want.colour);
+    };
+    for (const FontItem& f : kFontItems) {
+        SCOPED_TRACE(f.item);
+        TempProgramDir dir;
+        RunningApp app(dir);
+        app.choose(f.item);  // no answer queued: Cancel
+        ASSERT_EQ(app.host.fontOffers.size(), 1);
+        expectOffer(app.host.fontOffers[0], {QStringLiteral("宋体"), f.designPoints, true, false, 0x0000FFFF});
+
+        FontAnswer answer = confirmedFont(QStringLiteral("楷体"), 24, 0x00332211);
+        answer.italic = true;
+        app.host.fontAnswers = {answer};
+        app.choose(f.item);
+        app.choose(f.item);
+        ASSERT_EQ(app.host.fontOffers.size(), 3);
+        expectOffer(app.host.fontOffers[2], {QStringLiteral("楷体"), 24, false, true, 0x00332211});
+
+        app.restart();
+        app.choose(f.item);
+        ASSERT_EQ(app.host.fontOffers.size(), 4);
+        expectOffer(app.host.fontOffers[3], {QStringLiteral("楷体"), 24, true, false, 0x00332211});
+    }
+}
+
 // A cancelled dialog writes the title's current face, size and colour back,
 // repairing hand-edited keys, and still sets the height from the size.
 TEST(TitleFonts, ACancelledDialogRewritesTheTitlesCurrentFont) {
@@ -164,7 +206,7 @@ TEST(TitleFonts, ACancelledDialogRewritesTheTitlesCurrentFont) {
         dir.setConfig("yanse", f.prefix + "字体颜色", QString());
 
         app.choose(f.item);  // no answer queued: Cancel
-        EXPECT_EQ(app.host.fontDialogs, 1);
+        EXPECT_EQ(app.host.fontOffers.size(), 1);
         EXPECT_EQ(dir.config(f.prefix + "字体", "yanse"), QStringLiteral("黑体"));
         EXPECT_EQ(dir.config(f.prefix + "字体大小", "yanse"), QStringLiteral("30"));
         EXPECT_EQ(dir.config(f.prefix + "字体颜色", "yanse"), QString::number(0x00FF8000));

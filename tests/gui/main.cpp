@@ -17,7 +17,11 @@ int main(int argc, char** argv) {
     f.close();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screenConfig).toLocal8Bit());
     QApplication app(argc, argv);
+    // The fonts and the translations of the real program, so that what the
+    // tests measure and read is what the operator sees.
     quillaro::InstallFontSubstitutes();
+    quillaro::InstallApplicationFont();
+    quillaro::InstallQtTranslations();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

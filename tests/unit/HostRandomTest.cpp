@@ -55,5 +55,7 @@ TEST(ScriptedHost, AnswersFromQueuesAndRecords) {
     EXPECT_FALSE(host.inputBox(QStringLiteral("p"), QStringLiteral("t"), QStringLiteral("i"), true).confirmed);
     EXPECT_TRUE(host.inputs[0].masked);
     EXPECT_FALSE(host.openFile(QStringLiteral("x|*.jpg")).confirmed);
-    EXPECT_FALSE(host.chooseFont().confirmed);
+    EXPECT_FALSE(host.chooseFont(QFont(), 0x00112233).confirmed);
+    ASSERT_EQ(host.fontOffers.size(), 1);
+    EXPECT_EQ(host.fontOffers[0].colour, 0x00112233u);
 }
