@@ -8,9 +8,9 @@
 #include <fstream>
 #include <string>
 
-#include "draw/DrawEngine.h"
+#include "core/draw/DrawEngine.h"
 #include "support/TempProgramDir.h"
-#include "ui/ScriptedHost.h"
+#include "support/ScriptedHost.h"
 
 using namespace quillaro;
 using quillaro::test::TempProgramDir;
@@ -34,9 +34,9 @@ void drawWithCounts(benchmark::State& state, const QString& count, int padding =
     dir.writeText("jieguo.a",
                   QStringLiteral("[zjjg]\r\nj1=0\r\nj2=0\r\nj3=0\r\nj4=0\r\nj5=0\r\nj6=0\r\nj7=0\r\nj8=0\r\n") + comments);
 
-    Globals globals;
+    DrawState draw;
     ScriptedHost host;
-    DrawEngine engine(globals, dir.files(), host);
+    DrawEngine engine(draw, dir.files(), host);
     int64_t length = 0;
     uint32_t tick = 0;
     for (auto _ : state) {
@@ -63,21 +63,21 @@ void BM_RecordWin_OneMegabyteResults(benchmark::State& state) {
     while (comments.size() < 1000 * 1000)
         comments += QStringLiteral("; a line an editor left behind, kept as it is\r\n");
     dir.writeText("jieguo.a", QStringLiteral("[zjjg]\r\nj1=0\r\n") + comments);
-    Globals globals;
+    DrawState draw;
     ScriptedHost host;
-    DrawEngine engine(globals, dir.files(), host);
+    DrawEngine engine(draw, dir.files(), host);
     for (auto _ : state)
         benchmark::DoNotOptimize(engine.RecordWin(1).ok);
 }
 
 // The draw alone, without the file reads of the rebuild.
 void BM_DrawWinnerOnly_EightTimesTwoBillion(benchmark::State& state) {
-    Globals globals;
-    globals.SlotCounts.fill(2000000000);
+    DrawState draw;
+    draw.SlotCounts.fill(2000000000);
     TempProgramDir dir;
     dir.writeText("config.a", QStringLiteral("[zbt]\r\nlx=真\r\n"));
     ScriptedHost host;
-    DrawEngine engine(globals, dir.files(), host);
+    DrawEngine engine(draw, dir.files(), host);
     engine.RebuildPool();
     uint32_t tick = 0;
     for (auto _ : state) {

@@ -13,11 +13,11 @@
 #include <chrono>
 #include <vector>
 
-#include "app/AppContext.h"
-#include "app/MainWindow.h"
-#include "draw/screen/FireworksShow.h"
+#include "gui/stage/AppContext.h"
+#include "gui/app/ProgramWindow.h"
+#include "gui/draw/FireworksShow.h"
 #include "support/TempProgramDir.h"
-#include "ui/ScriptedHost.h"
+#include "support/ScriptedHost.h"
 
 using namespace quillaro;
 
@@ -72,7 +72,7 @@ void BM_StageBehindFireworks(benchmark::State& state) {
     test::TempProgramDir dir;
     ScriptedHost host;
     AppContext context(host, dir.files());
-    MainWindow window(context);
+    ProgramWindow window(context);
     window.resize(kScreen);
     const FireworksShow show(StyleArg(state), 2024, kScreen);
     QRect busiest;

@@ -15,14 +15,14 @@
 #include <fstream>
 #include <string>
 
-#include "app/AppContext.h"
-#include "app/Fonts.h"
-#include "app/MainWindow.h"
-#include "draw/screen/RollingDraw.h"
-#include "store/SettingsStore.h"
+#include "gui/stage/AppContext.h"
+#include "gui/app/Fonts.h"
+#include "gui/app/ProgramWindow.h"
+#include "gui/draw/RollingDraw.h"
+#include "core/store/SettingsStore.h"
 #include "support/ProcStatus.h"
-#include "ui/DesignTimer.h"
-#include "ui/ScriptedHost.h"
+#include "gui/widgets/DesignTimer.h"
+#include "support/ScriptedHost.h"
 
 using namespace quillaro;
 
@@ -54,7 +54,7 @@ void runSteps(benchmark::State& state, QSize pictureSize) {
     (void)WriteSetting(files.settingsFile(), "zbt", QStringLiteral("一"), "1000");
     ScriptedHost host;
     AppContext context(host, files);
-    MainWindow window(context);
+    ProgramWindow window(context);
     window.show();
     QElapsedTimer exposing;
     exposing.start();

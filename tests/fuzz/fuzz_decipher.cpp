@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "dialogs/PasswordCipher.h"
+#include "core/cipher/PasswordCipher.h"
 
 using namespace quillaro;
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "store/SettingsStore.h"
+#include "core/store/SettingsStore.h"
 
 using namespace quillaro;
 

@@ -5,7 +5,7 @@
 #include <QDir>
 
 #include "gui/RunningApp.h"
-#include "ui/Widgets.h"
+#include "gui/widgets/Widgets.h"
 
 using namespace quillaro;
 using quillaro::test::JpegBytes;

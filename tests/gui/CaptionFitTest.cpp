@@ -14,11 +14,11 @@
 #include <QStyleOption>
 #include <optional>
 
-#include "dialogs/PasswordWindow.h"
-#include "dialogs/PrizeSettingsWindow.h"
-#include "dialogs/ResultsWindow.h"
+#include "gui/dialogs/PasswordWindow.h"
+#include "gui/dialogs/PrizeSettingsWindow.h"
+#include "gui/dialogs/ResultsWindow.h"
 #include "support/ProgramStage.h"
-#include "ui/Widgets.h"
+#include "gui/widgets/Widgets.h"
 
 using namespace quillaro;
 using test::ProgramStage;

@@ -8,12 +8,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/AppContext.h"
-#include "app/MainWindow.h"
+#include "gui/stage/AppContext.h"
+#include "gui/stage/MainWindow.h"
 #include "support/Catalogue.h"
 #include "support/TempProgramDir.h"
-#include "ui/DesignTimer.h"
-#include "ui/ScriptedHost.h"
+#include "gui/widgets/DesignTimer.h"
+#include "support/ScriptedHost.h"
 
 using namespace quillaro;
 using test::ControlRow;
@@ -22,7 +22,7 @@ TEST(Catalogue, MainWindowMatchesItsDesign) {
     test::TempProgramDir dir;
     ScriptedHost host;
     AppContext context(host, dir.files());
-    MainWindow window(context, MainWindow::Compose::No);
+    MainWindow window(context);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Quillaro软件V2.0"));
     EXPECT_EQ(window.size(), QSize(778, 677));
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(255, 0, 0));

@@ -5,13 +5,14 @@
 #include <QDir>
 #include <QLineEdit>
 
-#include "app/AppContext.h"
-#include "app/Composer.h"
-#include "app/MainWindow.h"
-#include "menu/ContextMenu.h"
+#include "gui/stage/AppContext.h"
+#include "gui/app/Composer.h"
+#include "gui/stage/StageLayout.h"
+#include "gui/app/ProgramWindow.h"
+#include "gui/stage/ContextMenu.h"
 #include "support/TempProgramDir.h"
-#include "ui/ScriptedHost.h"
-#include "ui/Widgets.h"
+#include "support/ScriptedHost.h"
+#include "gui/widgets/Widgets.h"
 
 using namespace quillaro;
 
@@ -31,11 +32,11 @@ struct Started {
     void start() {
         window.reset();
         context = std::make_unique<AppContext>(host, dir.files());
-        window = std::make_unique<MainWindow>(*context);
+        window = std::make_unique<ProgramWindow>(*context);
     }
     MainControls& c() { return window->controls(); }
     bool checked(const char* item) { return window->menu().item(QString::fromUtf8(item))->isChecked(); }
-    std::array<int32_t, 8> counts() { return context->globals.SlotCounts; }
+    std::array<int32_t, 8> counts() { return context->draw.SlotCounts; }
 };
 
 QByteArray resource(const QString& path) {
@@ -110,8 +111,9 @@ TEST(Composition, StoredWheelSize) {
         SCOPED_TRACE(QString::fromUtf16(k.steps).toStdString());
         // The wheel grows from the corner of the centred unenlarged wheel.
         EXPECT_EQ(frame.topLeft(), QPoint(710, 160));
-        if (k.size > 0)
+        if (k.size > 0) {
             EXPECT_EQ(frame.size(), QSize(k.size, k.size));
+        }
         EXPECT_EQ(s.c().wheelPicture->size(), frame.size());
         EXPECT_EQ(s.c().wheelSizeEdit->text(), QString::fromUtf16(k.steps));
         const QRegion mask = s.c().wheelFrame->mask();
@@ -232,9 +234,8 @@ TEST(WheelLayout, EnlargementStepsMatchTheTable) {
         test::TempProgramDir dir;
         ScriptedHost host;
         AppContext context(host, dir.files());
-        MainWindow window(context);
+        ProgramWindow window(context);
         EnlargeWheelTimes(window, r.steps);
         EXPECT_EQ(ReadWheelLayout(window), layout);
-        EXPECT_EQ(context.globals.WheelScale, 1.0f);
     }
 }

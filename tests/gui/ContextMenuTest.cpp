@@ -5,12 +5,12 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include "app/AppContext.h"
-#include "app/MainWindow.h"
-#include "menu/ContextMenu.h"
+#include "gui/stage/AppContext.h"
+#include "gui/app/ProgramWindow.h"
+#include "gui/stage/ContextMenu.h"
 #include "support/TempProgramDir.h"
-#include "ui/ScriptedHost.h"
-#include "ui/Widgets.h"
+#include "support/ScriptedHost.h"
+#include "gui/widgets/Widgets.h"
 
 using namespace quillaro;
 
@@ -33,7 +33,7 @@ TEST(ContextMenu, ItemsInOrderAndNesting) {
     test::TempProgramDir dir;
     ScriptedHost host;
     AppContext context(host, dir.files());
-    MainWindow window(context);
+    ProgramWindow window(context);
     EXPECT_EQ(itemTexts(&window.menu()),
               QStringList({"奖项设置", "其它设置", "转盘放大 (hidden)", "主标题", "副标题", "中奖结果",
                            "转盘样式 [样式一,样式二,样式三,样式四]", "字体颜色设置 [主标题字体,副标题字体]",
@@ -46,7 +46,7 @@ TEST(ContextMenu, RightButtonOnTheWindowAndItsControlsOpensItAtTheCursor) {
     test::TempProgramDir dir;
     ScriptedHost host;
     AppContext context(host, dir.files());
-    MainWindow window(context);
+    ProgramWindow window(context);
     MainControls& c = window.controls();
     c.resultPicture->show();
     c.panel->show();
@@ -89,7 +89,7 @@ TEST(ContextMenu, HelpAndAboutTexts) {
     test::TempProgramDir dir;
     ScriptedHost host;
     AppContext context(host, dir.files());
-    MainWindow window(context);
+    ProgramWindow window(context);
     window.menu().item(QStringLiteral("帮助"))->trigger();
     window.menu().item(QStringLiteral("关于"))->trigger();
     ASSERT_EQ(host.messages.size(), 2);
@@ -114,7 +114,7 @@ TEST(SizePresets, MenuItemsSwitchAndStoreThePreset) {
     test::TempProgramDir dir;
     ScriptedHost host;
     AppContext context(host, dir.files());
-    MainWindow window(context);
+    ProgramWindow window(context);
     window.menu().item(QStringLiteral("窗口"))->trigger();
     EXPECT_EQ(window.size(), QSize(1900, 1060));
     EXPECT_FALSE(window.windowFlags() & Qt::FramelessWindowHint);

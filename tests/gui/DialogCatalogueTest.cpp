@@ -7,15 +7,15 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "app/AppContext.h"
-#include "app/MainWindow.h"
-#include "dialogs/PasswordWindow.h"
-#include "dialogs/PrizeSettingsWindow.h"
-#include "dialogs/ResultsWindow.h"
+#include "gui/stage/AppContext.h"
+#include "gui/stage/MainWindow.h"
+#include "gui/dialogs/PasswordWindow.h"
+#include "gui/dialogs/PrizeSettingsWindow.h"
+#include "gui/dialogs/ResultsWindow.h"
 #include "support/Catalogue.h"
 #include "support/TempProgramDir.h"
-#include "ui/DesignFont.h"
-#include "ui/ScriptedHost.h"
+#include "gui/widgets/DesignFont.h"
+#include "support/ScriptedHost.h"
 
 using namespace quillaro;
 using test::ControlRow;
@@ -26,7 +26,7 @@ struct Fixture {
     test::TempProgramDir dir;
     ScriptedHost host;
     AppContext context{host, dir.files()};
-    MainWindow window{context, MainWindow::Compose::No};
+    MainWindow window{context};
 };
 
 const char* const kExplanation =

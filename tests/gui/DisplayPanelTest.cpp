@@ -8,12 +8,14 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "app/Composer.h"
-#include "dialogs/DialogMessages.h"
-#include "draw/screen/RollingDraw.h"
+#include "gui/app/ProgramWindow.h"
+#include "gui/app/Composer.h"
+#include "gui/stage/StageLayout.h"
+#include "gui/dialogs/DialogMessages.h"
+#include "gui/draw/RollingDraw.h"
 #include "support/ProgramStage.h"
-#include "ui/DesignTimer.h"
-#include "ui/Widgets.h"
+#include "gui/widgets/DesignTimer.h"
+#include "gui/widgets/Widgets.h"
 
 using namespace quillaro;
 using test::ProgramStage;
@@ -92,7 +94,7 @@ TEST(DisplayPanel, ValuesClosedWithTheMarkDriveTheNextDrawButAreNotStored) {
     EXPECT_EQ(c.stepTimer->interval(), 10);
 
     // After a restart the stored values return.
-    MainWindow restarted(*p.context);
+    ProgramWindow restarted(*p.context);
     EXPECT_EQ(restarted.controls().speedEdit->text(), QStringLiteral("30"));
     EXPECT_TRUE(restarted.controls().effectsOffBox->isChecked());
 }

@@ -7,7 +7,7 @@
 #include <QWindow>
 
 #include "gui/RunningApp.h"
-#include "ui/Widgets.h"
+#include "gui/widgets/Widgets.h"
 
 using namespace quillaro;
 using quillaro::test::RunningApp;
@@ -118,11 +118,14 @@ TEST(Dragging, ADragMovesTheElementAndStoresItsCornerOnRelease) {
         EXPECT_EQ(moving->pos(), start + t.by);
         EXPECT_EQ(dir.config(t.leftKey), QString::number(start.x() + t.by.x()));
         EXPECT_EQ(dir.config(t.topKey), QString::number(start.y() + t.by.y()));
-        if (moving == c.wheelFrame)  // the prizes move with the wheel
+        if (moving == c.wheelFrame) {  // the prizes move with the wheel
             EXPECT_EQ(c.slotBoxes[0]->mapTo(&app.window(), QPoint(0, 0)), slot1 + t.by);
-        for (const QString& key : kPositionKeys)
-            if (key != t.leftKey && key != t.topKey)
+        }
+        for (const QString& key : kPositionKeys) {
+            if (key != t.leftKey && key != t.topKey) {
                 EXPECT_EQ(dir.config(key), QString()) << key.toStdString();
+            }
+        }
 
         // Later moves of the mouse take nothing with them.
         mouse.moveTo(from);

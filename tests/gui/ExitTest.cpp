@@ -4,13 +4,13 @@
 #include <QPointer>
 #include <memory>
 
-#include "app/AppContext.h"
-#include "app/MainWindow.h"
-#include "dialogs/DisplaySettingsPanel.h"
-#include "menu/ContextMenu.h"
+#include "gui/stage/AppContext.h"
+#include "gui/app/ProgramWindow.h"
+#include "gui/dialogs/DisplaySettingsPanel.h"
+#include "gui/stage/ContextMenu.h"
 #include "support/TempProgramDir.h"
-#include "ui/ScriptedHost.h"
-#include "ui/Widgets.h"
+#include "support/ScriptedHost.h"
+#include "gui/widgets/Widgets.h"
 
 using namespace quillaro;
 
@@ -18,7 +18,7 @@ TEST(ExitQuestion, CancelKeepsTheWindowOkEndsTheProgram) {
     test::TempProgramDir dir;
     ScriptedHost host;
     AppContext context(host, dir.files());
-    MainWindow window(context);
+    ProgramWindow window(context);
     int quits = 0;
     window.setQuitAction([&] { ++quits; });
     window.show();
@@ -41,7 +41,7 @@ TEST(ExitQuestion, LeavingTakesTheBehavioursDownBeforeTheControlsTheyWorkOn) {
     test::TempProgramDir dir;
     ScriptedHost host;
     AppContext context(host, dir.files());
-    auto window = std::make_unique<MainWindow>(context);
+    auto window = std::make_unique<ProgramWindow>(context);
     bool quit = false;
     window->setQuitAction([&] { quit = true; });
     window->show();

@@ -9,13 +9,13 @@
 #include <QWindow>
 #include <functional>
 
-#include "app/AppContext.h"
-#include "app/MainWindow.h"
-#include "draw/screen/Fireworks.h"
-#include "draw/screen/FireworksShow.h"
+#include "gui/stage/AppContext.h"
+#include "gui/app/ProgramWindow.h"
+#include "gui/draw/Fireworks.h"
+#include "gui/draw/FireworksShow.h"
 #include "support/TempProgramDir.h"
-#include "ui/ScriptedHost.h"
-#include "ui/Widgets.h"
+#include "support/ScriptedHost.h"
+#include "gui/widgets/Widgets.h"
 
 using namespace quillaro;
 using Style = FireworksShow::Style;
@@ -178,7 +178,7 @@ protected:
     test::TempProgramDir dir;
     ScriptedHost host;
     AppContext context{host, dir.files()};
-    MainWindow window{context};
+    ProgramWindow window{context};
     FireworksPlayer player{&window, host};
 
     QList<EffectWindow*> overlays() const { return window.findChildren<EffectWindow*>(); }

@@ -8,11 +8,11 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
-#include "dialogs/DialogMessages.h"
-#include "dialogs/PasswordCipher.h"
-#include "dialogs/PasswordWindow.h"
-#include "dialogs/PrizeSettingsWindow.h"
-#include "dialogs/ResultsWindow.h"
+#include "gui/dialogs/DialogMessages.h"
+#include "core/cipher/PasswordCipher.h"
+#include "gui/dialogs/PasswordWindow.h"
+#include "gui/dialogs/PrizeSettingsWindow.h"
+#include "gui/dialogs/ResultsWindow.h"
 #include "support/ProgramStage.h"
 
 using namespace quillaro;

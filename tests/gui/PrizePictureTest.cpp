@@ -5,7 +5,7 @@
 #include <QWindow>
 
 #include "gui/RunningApp.h"
-#include "ui/Widgets.h"
+#include "gui/widgets/Widgets.h"
 
 using namespace quillaro;
 using quillaro::test::JpegBytes;
@@ -45,12 +45,12 @@ TEST(PrizePictures, ADoubleClickedSlotTakesTheChosenPicture) {
         const QByteArray chosen = JpegBytes(Qt::cyan, {120, 80});
         dir.writeBytes("chosen/prize.jpg", chosen);
         RunningApp app(dir);
-        app.context().globals.SavedPicture = Picture::fromBytes(before[0]);
+        app.context().draw.SavedPicture = Picture::fromBytes(before[0]);
 
         app.host.fileAnswers = {{true, dir.path("chosen/prize.jpg")}};
         doubleClickSlot(app, slot);
         ASSERT_EQ(app.host.fileFilters, QStringList{"图形文件|*.jpg;*.jpeg;*.png"});
-        EXPECT_TRUE(app.context().globals.SavedPicture.isEmpty());
+        EXPECT_TRUE(app.context().draw.SavedPicture.isEmpty());
         EXPECT_EQ(dir.readBytes(slotFile(slot)), chosen);
         EXPECT_EQ(app.controls().slotBoxes[slot - 1]->picture().bytes, chosen);
         EXPECT_EQ(app.controls().slotBoxes[slot - 1]->picture().image.size(), QSize(120, 80));
@@ -70,10 +70,10 @@ TEST(PrizePictures, CancelOnlyEmptiesTheSavedPicture) {
     TempProgramDir dir;
     const QList<QByteArray> before = seedSlots(dir);
     RunningApp app(dir);
-    app.context().globals.SavedPicture = Picture::fromBytes(before[2]);
+    app.context().draw.SavedPicture = Picture::fromBytes(before[2]);
     doubleClickSlot(app, 3);  // no answer queued: Cancel
     EXPECT_EQ(app.host.fileFilters.size(), 1);
-    EXPECT_TRUE(app.context().globals.SavedPicture.isEmpty());
+    EXPECT_TRUE(app.context().draw.SavedPicture.isEmpty());
     EXPECT_EQ(dir.readBytes(slotFile(3)), before[2]);
     EXPECT_EQ(app.controls().slotBoxes[2]->picture().bytes, before[2]);
 }

@@ -8,12 +8,12 @@
 #include <QTest>
 #include <cmath>
 
-#include "dialogs/DialogMessages.h"
-#include "dialogs/PrizeSettingsWindow.h"
-#include "dialogs/ResultsWindow.h"
+#include "gui/dialogs/DialogMessages.h"
+#include "gui/dialogs/PrizeSettingsWindow.h"
+#include "gui/dialogs/ResultsWindow.h"
 #include "support/ProgramStage.h"
-#include "ui/DesignTimer.h"
-#include "ui/Widgets.h"
+#include "gui/widgets/DesignTimer.h"
+#include "gui/widgets/Widgets.h"
 
 using namespace quillaro;
 using test::ProgramStage;

@@ -8,10 +8,11 @@
 #include <QFile>
 #include <sys/stat.h>
 
-#include "app/ProgramFolder.h"
-#include "draw/DrawMessages.h"
+#include "gui/app/ProgramWindow.h"
+#include "gui/app/ProgramFolder.h"
+#include "core/draw/DrawMessages.h"
 #include "support/ProgramStage.h"
-#include "ui/Widgets.h"
+#include "gui/widgets/Widgets.h"
 
 using namespace quillaro;
 using quillaro::test::TempProgramDir;
@@ -64,7 +65,7 @@ TEST(ProgramFolder, UnusableFilesAreNamedOnceAndNeverWrittenOver) {
     // The window comes up with the defaults, says nothing more, and the
     // start-up write of the size preset does not replace the pipe.
     AppContext context(host, dir.files());
-    MainWindow window(context);
+    ProgramWindow window(context);
     EXPECT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(window.controls().mainTitle->text(), QStringLiteral("某某大卖场购物有奖活动"));
     struct stat info {};

@@ -17,7 +17,7 @@
 
 #include "support/ProgramStage.h"
 #include "support/TempProgramDir.h"
-#include "ui/QtHost.h"
+#include "gui/host/QtHost.h"
 
 using namespace quillaro;
 using test::OnModal;

@@ -10,14 +10,14 @@
 #include <QPushButton>
 #include <functional>
 
-#include "app/AppContext.h"
-#include "app/MainWindow.h"
-#include "draw/DrawMessages.h"
-#include "draw/screen/RollingDraw.h"
+#include "gui/stage/AppContext.h"
+#include "gui/app/ProgramWindow.h"
+#include "core/draw/DrawMessages.h"
+#include "gui/draw/RollingDraw.h"
 #include "support/ProgramStage.h"
-#include "ui/DesignTimer.h"
-#include "ui/ScriptedHost.h"
-#include "ui/Widgets.h"
+#include "gui/widgets/DesignTimer.h"
+#include "support/ScriptedHost.h"
+#include "gui/widgets/Widgets.h"
 
 using namespace quillaro;
 
@@ -62,7 +62,7 @@ const QString kOnlyPrizeTwo = QStringLiteral("[zbt]\r\n一=0\r\n二=2\r\n三=0\r
 TEST(Rolling, HighlightRunsRoundTheSlotsInOrder) {
     Stage s(kOnlyPrizeTwo);
     s.pressStart();
-    EXPECT_EQ(s.g().RollingFlag, 1);
+    EXPECT_TRUE(s.g().RollingFlag);
     EXPECT_EQ(s.c().startStopButton->text(), QStringLiteral("停止"));
     EXPECT_TRUE(s.c().stopLabel->isVisible() || !s.c().stopLabel->isHidden());
     EXPECT_TRUE(s.c().startLabel->isHidden());
@@ -97,7 +97,7 @@ TEST(Rolling, StopLandsOnTheDrawnPrizeAtTheNextStep) {
     s.tick(5);
     ASSERT_EQ(s.g().HighlightSlot, 5);
     s.pressStop();
-    EXPECT_EQ(s.g().RollingFlag, 0);
+    EXPECT_FALSE(s.g().RollingFlag);
     EXPECT_FALSE(s.c().startStopButton->isEnabled());
     EXPECT_EQ(s.g().StepBudget, 1);
     EXPECT_EQ(s.fireworksShown, 1);
@@ -133,7 +133,7 @@ TEST(Rolling, EmptyBoxShowsTheMessageAndChangesNothing) {
     EXPECT_EQ(fresh.host.messages[0].text, kEmptyBoxMessage);
     EXPECT_EQ(fresh.host.messages[0].caption, QStringLiteral("Quillaro信息提示"));
     EXPECT_EQ(fresh.host.messages[0].style, 0x40);
-    EXPECT_EQ(fresh.g().RollingFlag, 0);
+    EXPECT_FALSE(fresh.g().RollingFlag);
     EXPECT_TRUE(fresh.c().resultPicture->isHidden());
     EXPECT_EQ(fresh.c().startStopButton->text(), QStringLiteral("开始"));
 
@@ -144,7 +144,7 @@ TEST(Rolling, EmptyBoxShowsTheMessageAndChangesNothing) {
     s.dir.setConfig("zbt", QStringLiteral("二"), "0");
     s.pressStop();
     ASSERT_EQ(s.host.messages.size(), 1);
-    EXPECT_EQ(s.g().RollingFlag, 1);
+    EXPECT_TRUE(s.g().RollingFlag);
     EXPECT_EQ(s.c().startStopButton->text(), QStringLiteral("停止"));
     EXPECT_TRUE(s.c().startStopButton->isEnabled());
     EXPECT_TRUE(s.c().resultPicture->isHidden());
@@ -179,14 +179,14 @@ TEST(Rolling, AutomaticStopCountsEachDrawFromItsOwnStart) {
     // Its tick stops the draw it was started for, and switches itself off.
     s.tick(4);
     emit s.c().autoStopTimer->tick();
-    EXPECT_EQ(s.g().RollingFlag, 0);
+    EXPECT_FALSE(s.g().RollingFlag);
     EXPECT_FALSE(s.c().autoStopTimer->isActive());
     s.tick();
     ASSERT_EQ(s.dir.won(2), "1");
     // A tick that finds "开始" only switches itself off.
     s.c().autoStopTimer->setInterval(5000);
     emit s.c().autoStopTimer->tick();
-    EXPECT_EQ(s.g().RollingFlag, 0);
+    EXPECT_FALSE(s.g().RollingFlag);
     EXPECT_EQ(s.c().autoStopTimer->interval(), 0);
     EXPECT_EQ(s.c().startStopButton->text(), QStringLiteral("开始"));
 
@@ -226,7 +226,7 @@ TEST(Rolling, AutomaticStopCountsEachDrawFromItsOwnStart) {
         t.tick();
         k.start(t);
         EXPECT_FALSE(t.c().autoStopTimer->isActive());
-        EXPECT_EQ(t.g().RollingFlag, 1);
+        EXPECT_TRUE(t.g().RollingFlag);
     }
 }
 
@@ -234,19 +234,19 @@ TEST(Rolling, KeysOnlyWhileThePanelIsClosedAndTheButtonEnabled) {
     Stage s(kOnlyPrizeTwo);
     s.c().panel->show();
     s.key(Qt::Key_Space);
-    EXPECT_EQ(s.g().RollingFlag, 0);
+    EXPECT_FALSE(s.g().RollingFlag);
     s.c().panel->hide();
     s.key(Qt::Key_Enter);
-    EXPECT_EQ(s.g().RollingFlag, 1);
+    EXPECT_TRUE(s.g().RollingFlag);
     s.key(Qt::Key_Space);  // stop: the button is disabled until the landing
     EXPECT_FALSE(s.c().startStopButton->isEnabled());
     s.key(Qt::Key_Space);
-    EXPECT_EQ(s.g().RollingFlag, 0);
+    EXPECT_FALSE(s.g().RollingFlag);
     EXPECT_EQ(s.host.messages.size(), 0);
     // Other keys do nothing.
     s.tick();
     s.key(Qt::Key_A);
-    EXPECT_EQ(s.g().RollingFlag, 0);
+    EXPECT_FALSE(s.g().RollingFlag);
 }
 
 TEST(Rolling, EffectsSwitchAndPressesDuringTheFireworks) {
@@ -265,7 +265,7 @@ TEST(Rolling, EffectsSwitchAndPressesDuringTheFireworks) {
     const int closedBefore = s.fireworksClosed;
     s.pressStart();
     EXPECT_EQ(s.fireworksClosed, closedBefore + 1);
-    EXPECT_EQ(s.g().RollingFlag, 1);
+    EXPECT_TRUE(s.g().RollingFlag);
 }
 
 TEST(Rolling, ASpeedThatIsNoUsableIntervalRollsAtTheDesignSpeed) {
@@ -287,7 +287,7 @@ TEST(Rolling, ASpeedThatIsNoUsableIntervalRollsAtTheDesignSpeed) {
         // Every draw lands, and the key goes on starting the next one.
         for (int round = 1; round <= 3; ++round) {
             s.key(Qt::Key_Space);
-            ASSERT_EQ(s.g().RollingFlag, 1);
+            ASSERT_TRUE(s.g().RollingFlag);
             EXPECT_EQ(s.c().stepTimer->interval(), k.interval);
             EXPECT_TRUE(s.c().stepTimer->isActive());
             s.tick(2);
@@ -322,9 +322,9 @@ TEST(Rolling, ARunOutBudgetStopsAsAnAutomaticStopWould) {
     s.c().autoStopTimer->setInterval(7000);
     s.g().StepBudget = 2;
     s.tick();  // an ordinary step
-    EXPECT_EQ(s.g().RollingFlag, 1);
+    EXPECT_TRUE(s.g().RollingFlag);
     s.tick();  // the budget runs out: stop
-    EXPECT_EQ(s.g().RollingFlag, 0);
+    EXPECT_FALSE(s.g().RollingFlag);
     EXPECT_EQ(s.fireworksShown, 1);
     EXPECT_EQ(s.c().autoStopTimer->interval(), 0);
     s.tick();  // the landing draws from the box
@@ -351,7 +351,7 @@ TEST(Rolling, TheStopOpensTheFireworksOverTheStageAndTheNextPressClosesThem) {
     dir.writeText(QStringLiteral("config.a"), QStringLiteral("[zbt]\r\n一=5\r\n"));
     ScriptedHost host;
     AppContext context(host, dir.files());
-    MainWindow window(context);
+    ProgramWindow window(context);
     auto* draw = window.findChild<RollingDraw*>();
     MainControls& c = window.controls();
     emit c.startLabel->leftButtonDown({1, 1}, 0);
@@ -369,5 +369,5 @@ TEST(Rolling, TheStopOpensTheFireworksOverTheStageAndTheNextPressClosesThem) {
     // A start press during the fireworks closes them and starts a new draw.
     emit c.startLabel->leftButtonDown({1, 1}, 0);
     EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("EffectWindow")), nullptr);
-    EXPECT_EQ(context.globals.RollingFlag, 1);
+    EXPECT_TRUE(context.draw.RollingFlag);
 }

@@ -9,11 +9,11 @@
 #include <QImage>
 #include <memory>
 
-#include "app/AppContext.h"
-#include "app/MainWindow.h"
-#include "menu/ContextMenu.h"
+#include "gui/stage/AppContext.h"
+#include "gui/app/ProgramWindow.h"
+#include "gui/stage/ContextMenu.h"
 #include "support/TempProgramDir.h"
-#include "ui/ScriptedHost.h"
+#include "support/ScriptedHost.h"
 
 namespace quillaro::test {
 
@@ -42,7 +42,7 @@ public:
 private:
     void start() {
         context_ = std::make_unique<AppContext>(host, dir_.files());
-        window_ = std::make_unique<MainWindow>(*context_);
+        window_ = std::make_unique<ProgramWindow>(*context_);
         window_->show();
     }
 

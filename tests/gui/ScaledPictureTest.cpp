@@ -5,7 +5,7 @@
 #include <QBuffer>
 #include <QImage>
 
-#include "ui/Widgets.h"
+#include "gui/widgets/Widgets.h"
 
 using namespace quillaro;
 

@@ -2,9 +2,10 @@
 // menu with the scripted host answering the dialogs.
 #include <gtest/gtest.h>
 
-#include "app/Composer.h"
+#include "gui/app/Composer.h"
+#include "gui/stage/StageLayout.h"
 #include "gui/RunningApp.h"
-#include "ui/Widgets.h"
+#include "gui/widgets/Widgets.h"
 
 using namespace quillaro;
 using quillaro::test::RunningApp;
@@ -279,6 +280,7 @@ TEST(WheelStyles, TheChosenStyleAloneIsCheckedShownAndStored) {
     for (int m = 1; m <= 4; ++m)
         EXPECT_EQ(app.checked(items[m - 1]), m == 3) << m;
     EXPECT_EQ(app.controls().wheelPicture->picture(), builtIn[2]);
-    if (!builtIn[2].isEmpty())
+    if (!builtIn[2].isEmpty()) {
         EXPECT_NE(builtIn[2], builtIn[0]);
+    }
 }

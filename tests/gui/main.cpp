@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/Fonts.h"
+#include "gui/app/Fonts.h"
 
 int main(int argc, char** argv) {
     QTemporaryDir configDir;

@@ -9,8 +9,8 @@
 #include <QRect>
 #include <QWidget>
 
-#include "ui/DesignTimer.h"
-#include "ui/Widgets.h"
+#include "gui/widgets/DesignTimer.h"
+#include "gui/widgets/Widgets.h"
 
 namespace quillaro::test {
 
@@ -54,8 +54,9 @@ inline void ExpectControl(QObject* root, const ControlRow& row) {
         EXPECT_EQ(w->isHidden(), row.hidden) << row.name;
         EXPECT_EQ(!w->isEnabled(), row.disabled) << row.name;
     }
-    if (auto* t = qobject_cast<DesignTimer*>(object))
+    if (auto* t = qobject_cast<DesignTimer*>(object)) {
         EXPECT_EQ(t->interval(), row.interval) << row.name;
+    }
 }
 
 }  // namespace quillaro::test

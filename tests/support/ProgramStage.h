@@ -9,11 +9,11 @@
 #include <functional>
 #include <memory>
 
-#include "app/AppContext.h"
-#include "app/MainWindow.h"
-#include "menu/ContextMenu.h"
+#include "gui/stage/AppContext.h"
+#include "gui/app/ProgramWindow.h"
+#include "gui/stage/ContextMenu.h"
 #include "support/TempProgramDir.h"
-#include "ui/ScriptedHost.h"
+#include "support/ScriptedHost.h"
 
 namespace quillaro::test {
 
@@ -37,10 +37,10 @@ struct ProgramStage {
             }
         }
         context = std::make_unique<AppContext>(host, dir.files());
-        window = std::make_unique<MainWindow>(*context);
+        window = std::make_unique<ProgramWindow>(*context);
     }
     MainControls& c() { return window->controls(); }
-    Globals& g() { return context->globals; }
+    DrawState& g() { return context->draw; }
     void choose(const QString& item) { window->menu().item(item)->trigger(); }
     QString config(const QString& key) const { return dir.config(key); }
     // Makes config.a (or jieguo.a) impossible to write: a folder of that name.

@@ -7,8 +7,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include "store/ProgramFiles.h"
-#include "store/SettingsStore.h"
+#include "core/store/ProgramFiles.h"
+#include "core/store/SettingsStore.h"
 
 namespace quillaro::test {
 

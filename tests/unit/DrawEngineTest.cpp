@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "draw/DrawEngine.h"
-#include "store/ResultsStore.h"
+#include "core/draw/DrawEngine.h"
+#include "core/store/ResultsStore.h"
 #include "support/TempProgramDir.h"
-#include "ui/ScriptedHost.h"
+#include "support/ScriptedHost.h"
 
 using namespace quillaro;
 using quillaro::test::TempProgramDir;
@@ -29,9 +29,9 @@ constexpr Counts kStartUpCounts = {1, 2, 4, 8, 10, 15, 20, 50};  // 110 units
 // A program directory with the engine and the state it works on.
 struct DrawFixture {
     TempProgramDir dir;
-    Globals globals;
+    DrawState draw;
     ScriptedHost host;
-    DrawEngine engine{globals, dir.files(), host};
+    DrawEngine engine{draw, dir.files(), host};
 
     void config(const QString& text) const { dir.writeText("config.a", text); }
     void results(const QString& text) const { dir.writeText("jieguo.a", text); }
@@ -87,7 +87,7 @@ TEST(DrawRandom, KnownSequenceFromStateZeroIncludingTheNegativeState) {
     } expected[] = {{79, 2531011}, {66, 505908858}, {44, -755606699}};
     for (const auto& e : expected) {
         EXPECT_EQ(f.engine.RandomInRange(1, 110), e.value);
-        EXPECT_EQ(f.globals.RandomState, e.state);
+        EXPECT_EQ(f.draw.RandomState, e.state);
     }
 }
 
@@ -95,12 +95,12 @@ TEST(DrawRandom, SeedsFromTheWrappingUptimeCounterUnlessExplicit) {
     DrawFixture f;
     f.host.uptime = 0xFFFFFFFFu;  // 49.7 days: the 32-bit pattern of -1
     f.engine.SeedRandom(12345, false);
-    EXPECT_EQ(f.globals.RandomState, -1);
+    EXPECT_EQ(f.draw.RandomState, -1);
     f.host.uptime = 0x80000000u;
     f.engine.SeedRandom(0, false);
-    EXPECT_EQ(f.globals.RandomState, std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(f.draw.RandomState, std::numeric_limits<int32_t>::min());
     f.engine.SeedRandom(77, true);
-    EXPECT_EQ(f.globals.RandomState, 77);
+    EXPECT_EQ(f.draw.RandomState, 77);
 }
 
 TEST(DrawRandom, RangeBoundsAreInclusive) {
@@ -165,14 +165,14 @@ TEST(RebuildPool, CountsFromModeSettingsAndWonCounts) {
             f.config(c.config);
         if (!c.results.isEmpty())
             f.results(c.results);
-        f.globals.SlotCounts = c.before;
-        f.globals.PrizePool.units = {9, 9, 9, 9, 9, 9, 9, 9};  // the previous box is replaced
+        f.draw.SlotCounts = c.before;
+        f.draw.PrizePool.units = {9, 9, 9, 9, 9, 9, 9, 9};  // the previous box is replaced
 
         EXPECT_EQ(f.engine.Mode(), c.mode);
         EXPECT_EQ(f.engine.RebuildPool(), c.length);
-        EXPECT_EQ(f.globals.SlotCounts, c.after);
+        EXPECT_EQ(f.draw.SlotCounts, c.after);
         for (int i = 0; i < 8; ++i)
-            EXPECT_EQ(f.globals.PrizePool.units[i], std::max<int64_t>(c.after[i], 0)) << "slot " << i + 1;
+            EXPECT_EQ(f.draw.PrizePool.units[i], std::max<int64_t>(c.after[i], 0)) << "slot " << i + 1;
         EXPECT_FALSE(f.dir.exists("jieguo.a") && c.results.isEmpty()) << "a press must not write";
     }
 }
@@ -185,7 +185,7 @@ TEST(RebuildPool, ReadsTheFilesAgainAtEveryPress) {
     EXPECT_EQ(f.engine.RebuildPool(), 3);
     f.quantities({"5", "1", "0", "0", "0", "0", "0", "0"}, QStringLiteral("真"));
     EXPECT_EQ(f.engine.RebuildPool(), 3);  // probability: the last quantity-mode counts stay
-    EXPECT_EQ(f.globals.SlotCounts, (Counts{3, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(f.draw.SlotCounts, (Counts{3, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 // ---- Which entry wins --------------------------------------------------------
@@ -213,20 +213,20 @@ TEST(PoolSlotAt, SameAsAPlainListForEveryEntry) {
         Counts counts;
         for (int32_t& c : counts)
             c = trial % 10 == 0 ? count(random) % 2 : count(random);  // some nearly empty boxes too
-        f.globals.SlotCounts = counts;
+        f.draw.SlotCounts = counts;
         const std::vector<int> list = naiveList(counts);
         ASSERT_EQ(f.engine.RebuildPool(), static_cast<int64_t>(list.size()));
         for (size_t k = 1; k <= list.size(); ++k)
-            ASSERT_EQ(PoolSlotAt(f.globals.PrizePool, static_cast<int64_t>(k)), list[k - 1])
+            ASSERT_EQ(PoolSlotAt(f.draw.PrizePool, static_cast<int64_t>(k)), list[k - 1])
                 << "trial " << trial << ", k = " << k;
-        ASSERT_EQ(PoolSlotAt(f.globals.PrizePool, static_cast<int64_t>(list.size()) + 1), 0);
+        ASSERT_EQ(PoolSlotAt(f.draw.PrizePool, static_cast<int64_t>(list.size()) + 1), 0);
     }
 }
 
 TEST(DrawWinner, SeedsFromTheUptimeOfThisDraw) {
     DrawFixture f;
     f.config("[zbt]\r\nlx=真\r\n");
-    f.globals.SlotCounts = kStartUpCounts;
+    f.draw.SlotCounts = kStartUpCounts;
     ASSERT_EQ(f.engine.RebuildPool(), 110);
     const struct {
         uint32_t uptime;
@@ -236,9 +236,9 @@ TEST(DrawWinner, SeedsFromTheUptimeOfThisDraw) {
                  {0x7FFFFFFF, 4, -2145166650}, {0x80000000, 4, -2144952637}, {0xFFFFFFFF, 8, 2316998}};
     for (const auto& c : cases) {
         f.host.uptime = c.uptime;
-        f.globals.RandomState = 424242;  // left from an earlier draw: must not matter
+        f.draw.RandomState = 424242;  // left from an earlier draw: must not matter
         EXPECT_EQ(f.engine.DrawWinner(), c.slot) << "uptime " << c.uptime;
-        EXPECT_EQ(f.globals.RandomState, c.state) << "uptime " << c.uptime;
+        EXPECT_EQ(f.draw.RandomState, c.state) << "uptime " << c.uptime;
     }
 }
 
@@ -246,8 +246,8 @@ TEST(DrawWinner, PoolOfOneEntryAlwaysYieldsIt) {
     for (int slot : {1, 5, 8}) {
         DrawFixture f;
         f.config("[zbt]\r\nlx=真\r\n");
-        f.globals.SlotCounts = {-4, 0, 0, 0, 0, 0, 0, 0};
-        f.globals.SlotCounts[slot - 1] = 1;
+        f.draw.SlotCounts = {-4, 0, 0, 0, 0, 0, 0, 0};
+        f.draw.SlotCounts[slot - 1] = 1;
         ASSERT_EQ(f.engine.RebuildPool(), 1);
         for (uint32_t t = 0; t < 500; ++t) {
             f.host.uptime = t * 2654435761u;
@@ -265,7 +265,7 @@ TEST(DrawWinner, EmptyPoolGivesNoSlot) {
 TEST(DrawWinner, ProbabilityModeWinsInProportionToTheCounts) {
     DrawFixture f;
     f.config("[zbt]\r\nlx=真\r\n");
-    f.globals.SlotCounts = kStartUpCounts;
+    f.draw.SlotCounts = kStartUpCounts;
     std::array<int64_t, 8> wins{};
     for (uint32_t draw = 0; draw < 33000; ++draw) {
         f.host.uptime = 600000 + draw * 977;  // presses some hundred milliseconds apart
@@ -313,9 +313,9 @@ TEST(RecordWin, FirstLandingCreatesTheResultsFileWithThatKeyOnly) {
 
 TEST(RecordWin, ReportsAWinThatCouldNotBeSaved) {
     {
-        Globals globals;
+        DrawState draw;
         ScriptedHost host;
-        DrawEngine engine(globals, ProgramFiles(QDir::tempPath() + "/quillaro-no-such-dir/sub"), host);
+        DrawEngine engine(draw, ProgramFiles(QDir::tempPath() + "/quillaro-no-such-dir/sub"), host);
         EXPECT_FALSE(engine.RecordWin(1));
     }
     {
@@ -356,13 +356,13 @@ TEST(QuantityMode, DrawingEveryUnitEmptiesTheBoxAndClearingRefillsIt) {
 
     ASSERT_TRUE(ResultsStore(f.dir.files()).ClearWonCounts());
     EXPECT_EQ(f.engine.RebuildPool(), 9);
-    EXPECT_EQ(f.globals.SlotCounts, (Counts{2, 0, 3, -1, 1, 2, 0, 1}));
+    EXPECT_EQ(f.draw.SlotCounts, (Counts{2, 0, 3, -1, 1, 2, 0, 1}));
 }
 
 TEST(ProbabilityMode, WonCountsGrowWhileTheBoxStaysTheSame) {
     DrawFixture f;
     f.quantities({"1", "1", "1", "1", "1", "1", "1", "1"}, QStringLiteral("真"));
-    f.globals.SlotCounts = {0, 0, 3, 0, 0, 0, 0, 0};
+    f.draw.SlotCounts = {0, 0, 3, 0, 0, 0, 0, 0};
     for (uint32_t draw = 0; draw < 5; ++draw) {
         ASSERT_EQ(f.engine.RebuildPool(), 3);
         f.host.uptime = draw * 1000;

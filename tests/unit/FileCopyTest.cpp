@@ -11,7 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "store/FileCopy.h"
+#include "core/store/FileCopy.h"
 #include "support/TempProgramDir.h"
 
 using namespace quillaro;

@@ -12,14 +12,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "draw/DrawEngine.h"
-#include "store/FileCopy.h"
-#include "store/FolderLock.h"
-#include "store/ResultsStore.h"
-#include "store/SafeFile.h"
-#include "store/SettingsStore.h"
+#include "core/draw/DrawEngine.h"
+#include "core/store/FileCopy.h"
+#include "core/store/FolderLock.h"
+#include "core/store/ResultsStore.h"
+#include "core/store/SafeFile.h"
+#include "core/store/SettingsStore.h"
 #include "support/TempProgramDir.h"
-#include "ui/ScriptedHost.h"
+#include "support/ScriptedHost.h"
 
 using namespace quillaro;
 using quillaro::test::TempProgramDir;
@@ -186,8 +186,8 @@ TEST(SettingsEncodings, AResultsFileWithAByteOrderMarkKeepsItsWins) {
     dir.writeText("config.a", S(u"[zbt]\r\n一=5\r\n二=1\r\n"));
     dir.writeBytes("jieguo.a", "\xEF\xBB\xBF[zjjg]\r\nj1=5\r\n");
     ScriptedHost host;
-    Globals globals;
-    DrawEngine engine(globals, dir.files(), host);
+    DrawState draw;
+    DrawEngine engine(draw, dir.files(), host);
     EXPECT_EQ(engine.RebuildPool(), 1);  // only the one unit of slot 2 is left
     ASSERT_TRUE(engine.RecordWin(2));
     EXPECT_EQ(dir.readBytes("jieguo.a"), QByteArray("\xEF\xBB\xBF[zjjg]\r\nj1=5\r\nj2=1\r\n"));

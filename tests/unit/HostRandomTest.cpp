@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ui/HostRandom.h"
-#include "ui/ScriptedHost.h"
+#include "core/host/HostRandom.h"
+#include "support/ScriptedHost.h"
 
 using namespace quillaro;
 

@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "dialogs/PasswordCipher.h"
-#include "store/SettingsStore.h"
-#include "ui/ScriptedHost.h"
+#include "core/cipher/PasswordCipher.h"
+#include "core/store/SettingsStore.h"
+#include "support/ScriptedHost.h"
 
 using namespace quillaro;
 using PasswordCipher::Decipher;

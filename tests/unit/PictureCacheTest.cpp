@@ -7,7 +7,7 @@
 #include <QImage>
 
 #include "support/TempProgramDir.h"
-#include "ui/Picture.h"
+#include "core/picture/Picture.h"
 
 using namespace quillaro;
 using quillaro::test::TempProgramDir;

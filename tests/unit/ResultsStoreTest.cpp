@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "store/ResultsStore.h"
+#include "core/store/ResultsStore.h"
 #include "support/TempProgramDir.h"
 
 using namespace quillaro;

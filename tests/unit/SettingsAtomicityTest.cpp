@@ -10,7 +10,7 @@
 #include <thread>
 #include <unistd.h>
 
-#include "store/SettingsStore.h"
+#include "core/store/SettingsStore.h"
 #include "support/TempProgramDir.h"
 
 using namespace quillaro;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "store/SettingsStore.h"
+#include "core/store/SettingsStore.h"
 #include "support/TempProgramDir.h"
 
 using namespace quillaro;

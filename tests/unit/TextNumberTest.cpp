@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "ui/TextNumber.h"
+#include "core/text/TextNumber.h"
 
 using namespace quillaro;
 

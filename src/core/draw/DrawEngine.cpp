@@ -1,0 +1,101 @@
+#include "core/draw/DrawEngine.h"
+
+#include <algorithm>
+
+#include "core/store/SettingsStore.h"
+#include "core/text/TextNumber.h"
+
+namespace quillaro {
+
+namespace {
+
+const QString kSettingsSection = QStringLiteral("zbt");
+const QString kModeKey = QStringLiteral("lx");
+// Unit-count keys of slots 1..8.
+const QString kCountKeys[8] = {
+    QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"), QStringLiteral("四"),
+    QStringLiteral("五"), QStringLiteral("六"), QStringLiteral("七"), QStringLiteral("八"),
+};
+
+// One generator step: state × 214013 + 2531011 modulo 2^32, kept as a signed
+// 32-bit pattern. Returns t = state XOR (state >> 15, sign copied in), which
+// lies in 0 .. 2^31 − 1 because the sign bits cancel.
+int64_t nextValue(int32_t& state) {
+    const uint32_t next = static_cast<uint32_t>(state) * 214013u + 2531011u;
+    state = static_cast<int32_t>(next);
+    return static_cast<int64_t>(state ^ (state >> 15));
+}
+
+constexpr uint64_t kOneStepSpan = uint64_t{1} << 31;
+
+}  // namespace
+
+int PoolSlotAt(const PrizePool& pool, int64_t k) {
+    if (k < 1)
+        return 0;
+    for (int i = 0; i < 8; ++i) {
+        if (k <= pool.units[i])
+            return i + 1;
+        k -= pool.units[i];
+    }
+    return 0;
+}
+
+DrawEngine::DrawEngine(DrawState& state, const ProgramFiles& files, Host& host)
+    : state_(state), files_(files), results_(files), host_(host) {}
+
+namespace {
+DrawMode modeIn(const SettingsFile& settings) {
+    return settings.read(kSettingsSection, kModeKey) == kTrue ? DrawMode::ByProbability : DrawMode::ByQuantity;
+}
+}  // namespace
+
+DrawMode DrawEngine::Mode() const { return modeIn(SettingsFile(files_.settingsFile())); }
+
+int64_t DrawEngine::RebuildPool() {
+    state_.PrizePool = {};
+    // Each file is read once per press, whatever its size.
+    const SettingsFile settings(files_.settingsFile());
+    if (modeIn(settings) == DrawMode::ByQuantity) {
+        const std::array<QString, 8> won = results_.ReadWonCounts();
+        for (int i = 0; i < 8; ++i) {
+            const double quantity = TextToNumber(settings.read(kSettingsSection, kCountKeys[i]));
+            state_.SlotCounts[i] = TruncateToInt(quantity - TextToNumber(won[i]));
+        }
+    }
+    for (int i = 0; i < 8; ++i)
+        state_.PrizePool.units[i] = std::max<int64_t>(state_.SlotCounts[i], 0);
+    return state_.PrizePool.length();
+}
+
+int DrawEngine::DrawWinner() {
+    const int64_t length = state_.PrizePool.length();
+    if (length < 1)
+        return 0;
+    SeedRandom(0, false);
+    return PoolSlotAt(state_.PrizePool, RandomInRange(1, length));
+}
+
+WriteResult DrawEngine::RecordWin(int slot) {
+    return results_.UpdateWonCount(slot, [](const QString& won) { return NumberToText(TextToNumber(won) + 1); });
+}
+
+void DrawEngine::SeedRandom(int32_t value, bool isExplicit) {
+    state_.RandomState = isExplicit ? value : static_cast<int32_t>(host_.uptimeMs());
+}
+
+int64_t DrawEngine::RandomInRange(int64_t low, int64_t high) {
+    int64_t t = nextValue(state_.RandomState);
+    if (high < low)
+        return low;
+    // high − low + 1 in unsigned arithmetic cannot overflow (0 stands for 2^64).
+    const uint64_t span = static_cast<uint64_t>(high) - static_cast<uint64_t>(low) + 1;
+    if (span == 0 || span > kOneStepSpan) {
+        // A second step widens t to 62 bits.
+        t = t * static_cast<int64_t>(kOneStepSpan) + nextValue(state_.RandomState);
+    }
+    const uint64_t offset = span == 0 ? static_cast<uint64_t>(t) : static_cast<uint64_t>(t) % span;
+    return static_cast<int64_t>(static_cast<uint64_t>(low) + offset);
+}
+
+}  // namespace quillaro

@@ -1,0 +1,61 @@
+#pragma once
+// Which prize wins: the box of prize units, the two draw modes, the draw's
+// own pseudo-random generator and the recording of a win in jieguo.a.
+#include <cstdint>
+
+#include "core/draw/DrawState.h"
+#include "core/draw/PrizePool.h"
+#include "core/store/ProgramFiles.h"
+#include "core/store/ResultsStore.h"
+#include "core/host/Host.h"
+
+namespace quillaro {
+
+// Key "lx" of section "zbt" in config.a: exactly "真" draws by probability (a
+// drawn unit goes back into the box), anything else by prize quantity (a won
+// unit stays out until the results are cleared).
+enum class DrawMode { ByQuantity, ByProbability };
+
+// The slot (1..8) of entry k (1 .. pool.length()) of the box laid out as a list:
+// all units of slot 1, then all of slot 2, and so on. 0 when k is outside.
+int PoolSlotAt(const PrizePool& pool, int64_t k);
+
+class DrawEngine {
+public:
+    DrawEngine(DrawState& state, const ProgramFiles& files, Host& host);
+
+    // Refills state.PrizePool and returns the number of units in it. In
+    // quantity mode SlotCounts are first recomputed from config.a ("一".."八")
+    // minus jieguo.a ("j1".."j8"), read from the files now; in probability
+    // mode SlotCounts are used as they are. Slot N holds max(SlotCounts[N], 0)
+    // units. 0 means the box is empty: the caller shows kEmptyBoxMessage.
+    int64_t RebuildPool();
+
+    // Reseeds from the uptime counter and draws one unit from the current
+    // pool; returns its slot 1..8, or 0 when the pool is empty.
+    int DrawWinner();
+
+    // Adds 1 to the won count of slot 1..8 in jieguo.a. Returns false when it
+    // could not be written (the caller shows kWinNotSavedMessage).
+    WriteResult RecordWin(int slot);
+
+    // RandomState becomes value when isExplicit, else the uptime counter's
+    // 32-bit pattern.
+    void SeedRandom(int32_t value, bool isExplicit);
+
+    // Steps the generator and returns a number in [low, high]. For ranges up
+    // to 2^31 numbers one step decides it; wider ranges (boxes of more than
+    // 2^31 units) take two steps so that every number can come up. Gives low
+    // when high < low.
+    int64_t RandomInRange(int64_t low, int64_t high);
+
+    DrawMode Mode() const;
+
+private:
+    DrawState& state_;
+    ProgramFiles files_;
+    ResultsStore results_;
+    Host& host_;
+};
+
+}  // namespace quillaro

@@ -1,0 +1,17 @@
+#pragma once
+// Taking the program folder for this run, before the main window is built.
+#include "core/store/FolderLock.h"
+#include "core/store/ProgramFiles.h"
+#include "core/host/Host.h"
+
+namespace quillaro {
+
+inline const QString kAlreadyRunningMessage = QStringLiteral("此文件夹中的Quillaro已在运行。");
+
+// Locks the folder (or tells the operator that another copy runs there and
+// returns false without touching any file), removes the temporary files a
+// killed run left behind, and tells the operator once about a settings or
+// results file that will be left alone for this run.
+bool OpenProgramFolder(Host& host, const ProgramFiles& files, FolderLock& lock);
+
+}  // namespace quillaro

@@ -1,0 +1,41 @@
+#include "gui/appearance/BackgroundControl.h"
+
+#include <QFile>
+
+#include "gui/stage/AppContext.h"
+#include "gui/stage/MainWindow.h"
+#include "gui/stage/SaveNotice.h"
+#include "gui/appearance/PictureFile.h"
+#include "gui/stage/ContextMenu.h"
+#include "core/store/FileCopy.h"
+#include "gui/widgets/Widgets.h"
+
+namespace quillaro {
+
+BackgroundControl::BackgroundControl(MainWindow& window) : QObject(&window), window_(window) {
+    connect(window.menu().item(QStringLiteral("更换背景图")), &QAction::triggered, this, [this] { change(); });
+    connect(window.menu().item(QStringLiteral("取消背景图")), &QAction::triggered, this, [this] { remove(); });
+}
+
+void BackgroundControl::change() {
+    AppContext& ctx = window_.context();
+    const FileAnswer answer = ctx.host.openFile(kPictureFilter);
+    if (answer.confirmed) {
+        // A failed copy keeps the old 底图.jpg, which is then shown again.
+        TellIfNotSaved(ctx, CopyFileReplacing(answer.path, ctx.files.backgroundPicture()), kPictureNotSavedMessage);
+        showStoredPicture();
+    }
+    window_.controls().resultPicture->hide();
+}
+
+void BackgroundControl::remove() {
+    QFile::remove(window_.context().files.backgroundPicture());  // none is fine
+    showStoredPicture();
+    window_.controls().resultPicture->hide();
+}
+
+void BackgroundControl::showStoredPicture() {
+    window_.setBackgroundPicture(ReadPictureFile(window_.context().files.backgroundPicture()));
+}
+
+}  // namespace quillaro

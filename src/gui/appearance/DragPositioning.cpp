@@ -1,0 +1,101 @@
+#include "gui/appearance/DragPositioning.h"
+
+#include <QMouseEvent>
+
+#include "gui/stage/AppContext.h"
+#include "gui/stage/MainWindow.h"
+#include "gui/stage/SaveNotice.h"
+#include "core/store/SettingsStore.h"
+#include "gui/widgets/Widgets.h"
+
+namespace quillaro {
+
+DragPositioning::DragPositioning(MainWindow& window) : QObject(&window), window_(window) {
+    MainControls& c = window.controls();
+    rows_ = {
+        {c.mainTitle, c.mainTitle, true, QStringLiteral("主标题左边"), QStringLiteral("主标题顶边"), false},
+        {c.subtitle, c.subtitle, true, QStringLiteral("副标题左边"), QStringLiteral("副标题顶边"), false},
+        // Pressed on the wheel picture, the whole wheel moves with its frame.
+        {c.wheelPicture, c.wheelFrame, true, QStringLiteral("外形框1左边"), QStringLiteral("外形框1顶边"), false},
+        {c.wheelFrame, c.wheelFrame, false, QStringLiteral("外形框1左边"), QStringLiteral("外形框1顶边"), true},
+        {c.resultPicture, c.resultPicture, true, QStringLiteral("中奖图片左边"), QStringLiteral("中奖图片顶边"), true},
+    };
+    for (const Row& row : rows_)
+        row.pressed->installEventFilter(this);
+}
+
+const DragPositioning::Row* DragPositioning::rowFor(const QObject* pressed) const {
+    for (const Row& row : rows_)
+        if (row.pressed == pressed)
+            return &row;
+    return nullptr;
+}
+
+bool DragPositioning::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton)
+            break;
+        const Row* row = rowFor(watched);
+        if (!row)
+            break;
+        // A press that a child did not take (a prize picture or the start
+        // label inside the wheel picture) reaches its parent too; it belongs
+        // to the child all the same.
+        if (row->pressed->childAt(mouse->position().toPoint()))
+            break;
+        if (row->needsCtrl && KeyState(mouse->modifiers()) != 1)
+            break;
+        active_ = row;
+        pressedAt_ = mouse->globalPosition().toPoint();
+        startPos_ = row->moving->pos();
+        break;  // the control still sees its press
+    }
+    case QEvent::MouseMove: {
+        if (!active_ || watched != active_->pressed)
+            break;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        // The release went elsewhere (the grab was lost): end here.
+        if (!(mouse->buttons() & Qt::LeftButton))
+            finish(mouse->globalPosition().toPoint());
+        else
+            follow(mouse->globalPosition().toPoint());
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (!active_ || watched != active_->pressed || mouse->button() != Qt::LeftButton)
+            break;
+        finish(mouse->globalPosition().toPoint());
+        return true;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+void DragPositioning::follow(const QPoint& globalPos) { active_->moving->move(startPos_ + (globalPos - pressedAt_)); }
+
+void DragPositioning::finish(const QPoint& globalPos) {
+    const Row* row = active_;
+    follow(globalPos);
+    active_ = nullptr;
+
+    // Stored once, left then top, also when nothing moved; wherever it was
+    // dropped, off the screen included.
+    AppContext& ctx = window_.context();
+    SettingsFile settings(ctx.files.settingsFile());
+    settings.set(QStringLiteral("zbt"), row->leftKey, QString::number(row->moving->x()));
+    settings.set(QStringLiteral("zbt"), row->topKey, QString::number(row->moving->y()));
+    const WriteResult saved = settings.save();
+    if (row->raiseTitles) {
+        MainControls& c = window_.controls();
+        c.mainTitle->raise();
+        c.subtitle->raise();
+    }
+    TellIfNotSaved(ctx, saved, kSettingsNotSavedMessage);
+}
+
+}  // namespace quillaro

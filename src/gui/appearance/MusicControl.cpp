@@ -1,0 +1,44 @@
+#include "gui/appearance/MusicControl.h"
+
+#include <QDir>
+
+#include "gui/stage/AppContext.h"
+#include "gui/stage/MainWindow.h"
+#include "gui/stage/SaveNotice.h"
+#include "gui/stage/ContextMenu.h"
+#include "core/store/FileCopy.h"
+#include "core/store/SettingsStore.h"
+#include "core/text/TextNumber.h"
+
+namespace quillaro {
+
+namespace {
+const QString kOn = QStringLiteral("启用背景音乐");
+const QString kOff = QStringLiteral("禁用背景音乐");
+}  // namespace
+
+MusicControl::MusicControl(MainWindow& window) : QObject(&window), window_(window) {
+    connect(window.menu().item(QStringLiteral("更换背景音乐")), &QAction::triggered, this, [this] { change(); });
+    connect(window.menu().item(kOn), &QAction::triggered, this, [this] { setEnabled(true); });
+    connect(window.menu().item(kOff), &QAction::triggered, this, [this] { setEnabled(false); });
+}
+
+void MusicControl::change() {
+    AppContext& ctx = window_.context();
+    QDir().mkdir(ctx.files.musicFolder());  // an existing folder is fine
+    const FileAnswer answer = ctx.host.openFile(QStringLiteral("音乐文件(*.mp3)|*.mp3"));
+    if (!answer.confirmed)
+        return;
+    TellIfNotSaved(ctx, CopyFileReplacing(answer.path, ctx.files.musicFile()), kMusicNotSavedMessage);
+}
+
+void MusicControl::setEnabled(bool enabled) {
+    window_.menu().checkOnly(enabled ? kOn : kOff, {kOn, kOff});
+    AppContext& ctx = window_.context();
+    TellIfNotSaved(ctx,
+                   WriteSetting(ctx.files.settingsFile(), QStringLiteral("zbt"), QStringLiteral("背景音乐"),
+                                TruthToText(enabled)),
+                   kSettingsNotSavedMessage);
+}
+
+}  // namespace quillaro

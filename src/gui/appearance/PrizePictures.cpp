@@ -1,0 +1,36 @@
+#include "gui/appearance/PrizePictures.h"
+
+#include <QDir>
+
+#include "gui/stage/AppContext.h"
+#include "gui/stage/MainWindow.h"
+#include "gui/stage/SaveNotice.h"
+#include "gui/appearance/PictureFile.h"
+#include "core/store/FileCopy.h"
+#include "gui/widgets/Widgets.h"
+
+namespace quillaro {
+
+PrizePictures::PrizePictures(MainWindow& window) : QObject(&window), window_(window) {
+    for (int slot = 1; slot <= 8; ++slot)
+        connect(window.SlotFrames[slot - 1], &PressReporter::doubleClicked, this, [this, slot] { replace(slot); });
+}
+
+void PrizePictures::replace(int slot) {
+    AppContext& ctx = window_.context();
+    // The rolling animation must not put back a picture taken out before.
+    ctx.draw.SavedPicture = Picture();
+    const FileAnswer answer = ctx.host.openFile(kPictureFilter);
+    if (!answer.confirmed)
+        return;
+    const QString target = ctx.files.prizePicture(slot);
+    // Start-up made the folder; should it have gone since, the choice is
+    // not lost for that.
+    QDir().mkdir(ctx.files.prizeFolder());
+    // A failed copy keeps the old file, which is then shown again.
+    const WriteResult copied = CopyFileReplacing(answer.path, target);
+    window_.SlotFrames[slot - 1]->setPicture(ReadPictureFile(target));
+    TellIfNotSaved(ctx, copied, kPictureNotSavedMessage);
+}
+
+}  // namespace quillaro

@@ -1,0 +1,33 @@
+#include "gui/appearance/TitleEditor.h"
+
+#include "gui/stage/AppContext.h"
+#include "gui/stage/MainWindow.h"
+#include "gui/stage/SaveNotice.h"
+#include "gui/appearance/Titles.h"
+#include "gui/stage/ContextMenu.h"
+#include "core/store/SettingsStore.h"
+#include "gui/widgets/Widgets.h"
+
+namespace quillaro {
+
+TitleEditor::TitleEditor(MainWindow& window) : QObject(&window), window_(window) {
+    connect(window.menu().item(QStringLiteral("主标题")), &QAction::triggered, this,
+            [this] { edit(MainTitleRole(window_)); });
+    connect(window.menu().item(QStringLiteral("副标题")), &QAction::triggered, this,
+            [this] { edit(SubtitleRole(window_)); });
+}
+
+void TitleEditor::edit(const TitleRole& role) {
+    AppContext& ctx = window_.context();
+    const QString file = ctx.files.settingsFile();
+    // The default only stands in for a missing key; a stored empty title
+    // is offered as empty.
+    const QString current = ReadSetting(file, QStringLiteral("zbt"), role.textKey, role.defaultText);
+    const InputAnswer answer = ctx.host.inputBox(role.prompt, role.prompt, current, false);
+    if (!answer.confirmed)
+        return;
+    role.label->setText(answer.text);
+    TellIfNotSaved(ctx, WriteSetting(file, QStringLiteral("zbt"), role.textKey, answer.text), kSettingsNotSavedMessage);
+}
+
+}  // namespace quillaro

@@ -1,0 +1,66 @@
+#include "gui/appearance/TitleFonts.h"
+
+#include <QFontInfo>
+#include <cmath>
+
+#include "gui/stage/AppContext.h"
+#include "gui/stage/MainWindow.h"
+#include "gui/stage/SaveNotice.h"
+#include "gui/appearance/Titles.h"
+#include "gui/stage/ContextMenu.h"
+#include "core/store/SettingsStore.h"
+#include "core/text/ColourValue.h"
+#include "gui/widgets/Widgets.h"
+
+namespace quillaro {
+
+namespace {
+
+// The size start-up reads back; whole points as the dialog gives them.
+int pointSize(const QFont& font) {
+    const int points = font.pointSize();
+    return points > 0 ? points : QFontInfo(font).pointSize();
+}
+
+}  // namespace
+
+TitleFonts::TitleFonts(MainWindow& window) : QObject(&window), window_(window) {
+    connect(window.menu().item(QStringLiteral("主标题字体")), &QAction::triggered, this,
+            [this] { choose(MainTitleRole(window_)); });
+    connect(window.menu().item(QStringLiteral("副标题字体")), &QAction::triggered, this,
+            [this] { choose(SubtitleRole(window_)); });
+}
+
+void TitleFonts::choose(const TitleRole& role) {
+    AppContext& ctx = window_.context();
+    TransparentLabel* label = role.label;
+
+    // The dialog starts from the title's own face, size, style and colour;
+    // what it confirms is taken whole into a fresh record.
+    QFont record(QStringLiteral("宋体"));
+    record.setPointSize(9);
+    const FontAnswer answer = ctx.host.chooseFont(label->font(), ColourToValue(label->textColour()));
+    if (answer.confirmed) {
+        record.setBold(answer.bold);
+        record.setItalic(answer.italic);
+        record.setUnderline(answer.underline);
+        record.setStrikeOut(answer.strikeOut);
+        // Start-up accepts sizes up to 1000 points; the same bound here.
+        if (answer.pointSize > 0)
+            record.setPointSize(qMin(answer.pointSize, 1000));
+        record.setFamily(answer.face);
+        label->setFont(record);
+        label->setTextColour(ColourFromValue(answer.colour));
+    }
+
+    const QString yanse = QStringLiteral("yanse");
+    const int points = pointSize(label->font());
+    SettingsFile settings(ctx.files.settingsFile());
+    settings.set(yanse, role.faceKey(), label->font().family());
+    settings.set(yanse, role.sizeKey(), QString::number(points));
+    settings.set(yanse, role.colourKey(), QString::number(ColourToValue(label->textColour())));
+    TellIfNotSaved(ctx, settings.save(), kSettingsNotSavedMessage);
+    label->resize(label->width(), static_cast<int>(std::floor(1.8 * points)));
+}
+
+}  // namespace quillaro

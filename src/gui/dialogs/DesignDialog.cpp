@@ -1,0 +1,63 @@
+#include "gui/dialogs/DesignDialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "gui/stage/AppContext.h"
+#include "gui/stage/MainWindow.h"
+#include "gui/widgets/DesignFont.h"
+#include "gui/widgets/Widgets.h"
+
+namespace quillaro {
+
+DesignDialog::DesignDialog(const QString& name, const QString& caption, QSize size, QSize screen, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    setWindowModality(Qt::ApplicationModal);
+    setFont(DesignDefaultFont());
+    setFixedSize(size);
+    move((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2);
+}
+
+QLabel* DesignDialog::addLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QLineEdit* DesignDialog::addEdit(QWidget* parent, const QString& name, const QString& text, QRect geometry) {
+    auto* edit = new QLineEdit(text, parent);
+    edit->setObjectName(name);
+    edit->setGeometry(geometry);
+    return edit;
+}
+
+QPushButton* DesignDialog::addButton(QWidget* parent, const QString& name, const QString& text, QRect geometry) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    return button;
+}
+
+PictureBox* DesignDialog::addSlotPicture(int slot, int left) {
+    auto* box = new PictureBox(this);
+    box->setObjectName(QStringLiteral("图片框%1").arg(slot));
+    box->setGeometry(left, kSlotRowTops[(slot - 1) % 4], 100, 40);
+    return box;
+}
+
+Picture ShownSlotPicture(MainWindow& window, int slot) {
+    PictureBox* box = window.SlotFrames.value(slot - 1);
+    if (!box)
+        return Picture();
+    const DrawState& g = window.context().draw;
+    if (box->picture().isEmpty() && g.HighlightSlot == slot)
+        return g.SavedPicture;
+    return box->picture();
+}
+
+}  // namespace quillaro

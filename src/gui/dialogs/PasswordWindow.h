@@ -1,0 +1,51 @@
+#pragma once
+// One password guards the prize settings and the won counts. It is kept
+// enciphered in key "password" of section zbt and is empty until the
+// operator sets one. Passwords are compared as GBK bytes, exactly.
+#include <QByteArray>
+
+#include "gui/dialogs/DesignDialog.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace quillaro {
+
+class ProgramFiles;
+
+// The current password as GBK bytes, read and deciphered afresh each time.
+QByteArray CurrentPassword(const ProgramFiles& files);
+// Whether typed is exactly the current password.
+bool IsCurrentPassword(const ProgramFiles& files, const QString& typed);
+
+// The password window ("密码设置！"), opened by the menu item "奖项设置".
+class PasswordWindow : public DesignDialog {
+    Q_OBJECT
+public:
+    explicit PasswordWindow(MainWindow& window);
+
+    // 按钮_登陆 ("进入设置"): the right password opens the prize settings
+    // window; when that closes, however it closed, this window closes too.
+    void enterSettings();
+    // 按钮_修改密码 ("修改密码"): with the current password typed, asks for a
+    // new one and stores it.
+    void changePassword();
+
+    QLineEdit* entry() const { return entry_; }
+    QPushButton* enterButton() const { return enter_; }
+    QPushButton* changeButton() const { return change_; }
+
+private:
+    MainWindow& window_;
+    QLineEdit* entry_ = nullptr;
+    QPushButton* enter_ = nullptr;
+    QPushButton* change_ = nullptr;
+};
+
+// The menu item "奖项设置": the password window, modal over the main window.
+void OpenPasswordWindow(MainWindow& window);
+// The menu item "中奖结果": asks for the password and opens the results
+// window when it is right.
+void OpenResultsWithPassword(MainWindow& window);
+
+}  // namespace quillaro

@@ -1,0 +1,155 @@
+#include "gui/dialogs/PrizeSettingsWindow.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "gui/stage/AppContext.h"
+#include "gui/stage/MainWindow.h"
+#include "gui/dialogs/DialogMessages.h"
+#include "core/store/SettingsStore.h"
+#include "gui/widgets/DesignFont.h"
+#include "core/text/TextNumber.h"
+#include "gui/widgets/Widgets.h"
+
+namespace quillaro {
+
+namespace {
+
+const QString kZbt = QStringLiteral("zbt");
+const QString kModeKey = QStringLiteral("lx");
+
+const QString kExplanation = QStringLiteral(
+    "1.按奖品数量抽奖：\r\n"
+    "    选择按数量抽奖，就是把所有奖品(即：奖品数值之和)都放在一个盒子里，依次从里面往外拿，全部拿完抽奖结束；\r\n"
+    "2.按概率抽奖：\r\n"
+    "    选择按概率抽奖，就是把所有奖品(即：奖品数值之和)都放在一个盒子里，抽取时往外面拿出一个，然后再把这个奖品往盒子里补充一个，保持盒子里的奖品总量不变，等待下一次抽取。");
+
+const char* const kDesignCounts[8] = {"1", "2", "4", "8", "10", "15", "20", "50"};
+
+}  // namespace
+
+QString UnitCountKey(int slot) {
+    static const char16_t* const numerals[8] = {u"一", u"二", u"三", u"四", u"五", u"六", u"七", u"八"};
+    return QString::fromUtf16(numerals[slot - 1]);
+}
+
+PrizeSettingsWindow::PrizeSettingsWindow(MainWindow& window)
+    : DesignDialog(QStringLiteral("设置窗口"), QStringLiteral("设置"), QSize(564, 433),
+                   window.context().host.screenSize(), &window),
+      window_(window) {
+    buildDesign();
+    load();
+}
+
+void PrizeSettingsWindow::buildDesign() {
+    const QFont heading = DesignFont(QString(), 16, false);
+    for (QLabel* l : {addLabel(this, QStringLiteral("标签1"), QStringLiteral("对应奖品"), {4, 0, 104, 24}),
+                      addLabel(this, QStringLiteral("标签5"), QStringLiteral("对应奖品"), {280, 0, 104, 24}),
+                      addLabel(this, QStringLiteral("标签2"), QStringLiteral("中奖概率(奖品数量)"), {115, 0, 157, 24}),
+                      addLabel(this, QStringLiteral("标签6"), QStringLiteral("中奖概率(奖品数量)"), {391, 0, 157, 24})})
+        l->setFont(heading);
+
+    for (int i = 0; i < 8; ++i) {
+        const int top = kSlotRowTops[i % 4];
+        const bool right = i >= 4;
+        pictures_[i] = addSlotPicture(i + 1, right ? 288 : 8);
+        counts_[i] = addEdit(this, QStringLiteral("编辑框%1").arg(i + 1), QString::fromLatin1(kDesignCounts[i]),
+                             {right ? 391 : 115, top, 157, 40});
+        counts_[i]->setFont(DesignFont(QStringLiteral("宋体"), 20, true));
+    }
+
+    quantity_ = new QRadioButton(QStringLiteral("按奖品数量抽奖"), this);
+    quantity_->setObjectName(QStringLiteral("单选框1"));
+    quantity_->setGeometry(103, 224, 150, 24);
+    probability_ = new QRadioButton(QStringLiteral("按概率抽奖"), this);
+    probability_->setObjectName(QStringLiteral("单选框2"));
+    probability_->setGeometry(327, 224, 150, 24);
+    for (QRadioButton* r : {quantity_, probability_})
+        r->setFont(heading);
+
+    auto* group = new QGroupBox(QStringLiteral("设置说明"), this);
+    group->setObjectName(QStringLiteral("分组框1"));
+    group->setGeometry(7, 243, 537, 125);
+    // The frame runs through the middle of the caption, as the design draws
+    // it, and not below the caption where it would cut through the first
+    // line of the explanation at the top of the box.
+    group->setStyleSheet(QStringLiteral("QGroupBox#分组框1 { border: 1px solid palette(mid); margin-top: 8px; }"
+                                        "QGroupBox#分组框1::title { subcontrol-origin: margin; left: 6px;"
+                                        " top: -1px; padding: 0 2px; }"));
+    // Qt breaks lines at "\n" alone.
+    QLabel* help = addLabel(group, QStringLiteral("标签3"), QString(kExplanation).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                            {8, 15, 521, 102});
+    // At the design's 14 px the face that stands in for 宋体 needs 147 px
+    // for the text's seven lines at its own line spacing, and the box has
+    // 102; at 11 px it takes six lines and 96 px.
+    help->setFont(DesignFont(QStringLiteral("宋体"), 11, false));
+    help->setWordWrap(true);
+    help->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    confirm_ = addButton(this, QStringLiteral("按钮1"), QStringLiteral("确定"), {223, 372, 112, 29});
+    confirm_->setFont(DesignFont(QStringLiteral("宋体"), 16, false));
+    // Only a click (or Space on the focused button) saves: Enter in a count
+    // box must not save and close the window.
+    confirm_->setAutoDefault(false);
+    confirm_->setDefault(false);
+
+    connect(quantity_, &QRadioButton::clicked, this, &PrizeSettingsWindow::quantityClicked);
+    connect(probability_, &QRadioButton::clicked, this, &PrizeSettingsWindow::probabilityClicked);
+    connect(confirm_, &QPushButton::clicked, this, &PrizeSettingsWindow::confirmClicked);
+}
+
+void PrizeSettingsWindow::load() {
+    for (int slot = 1; slot <= 8; ++slot)
+        pictures_[slot - 1]->setPicture(ShownSlotPicture(window_, slot));
+
+    const SettingsFile settings(window_.context().files.settingsFile());
+    // The stored counts replace the design values only when slot 1 has one.
+    if (!settings.read(kZbt, UnitCountKey(1)).isEmpty()) {
+        for (int slot = 1; slot <= 8; ++slot)
+            counts_[slot - 1]->setText(settings.read(kZbt, UnitCountKey(slot)));
+    }
+    showStoredMode();
+}
+
+void PrizeSettingsWindow::showStoredMode() {
+    const bool byProbability = ReadSetting(window_.context().files.settingsFile(), kZbt, kModeKey) == kTrue;
+    // Radio buttons of one window exclude each other: checking one unchecks
+    // the other.
+    (byProbability ? probability_ : quantity_)->setChecked(true);
+}
+
+void PrizeSettingsWindow::quantityClicked() { storeMode(false); }
+
+void PrizeSettingsWindow::probabilityClicked() { storeMode(true); }
+
+void PrizeSettingsWindow::storeMode(bool byProbability) {
+    AppContext& ctx = window_.context();
+    (byProbability ? probability_ : quantity_)->setChecked(true);
+    if (const WriteResult saved = WriteSetting(ctx.files.settingsFile(), kZbt, kModeKey, TruthToText(byProbability));
+        !saved) {
+        // The draw goes by what is stored: show that, not the click.
+        ctx.host.messageBox(saved.explained(kSettingsNotSavedMessage), kOkOnly, QString());
+        showStoredMode();
+    }
+}
+
+void PrizeSettingsWindow::confirmClicked() {
+    AppContext& ctx = window_.context();
+    SettingsFile settings(ctx.files.settingsFile());
+    for (int slot = 1; slot <= 8; ++slot)
+        settings.set(kZbt, UnitCountKey(slot), counts_[slot - 1]->text());
+    if (const WriteResult saved = settings.save(); !saved) {
+        // Nothing is claimed and the window stays open with what was typed.
+        ctx.host.messageBox(saved.explained(kSettingsNotSavedMessage), kOkOnly, QString());
+        return;
+    }
+    for (int slot = 1; slot <= 8; ++slot)
+        ctx.draw.SlotCounts[slot - 1] = TextToInt(counts_[slot - 1]->text());
+    ctx.host.messageBox(kSavedMessage, kOkOnly, QString());
+    done(QDialog::Accepted);
+}
+
+}  // namespace quillaro

@@ -1,0 +1,108 @@
+#include "gui/draw/Fireworks.h"
+
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "core/host/Host.h"
+
+namespace quillaro {
+
+namespace {
+
+constexpr int kFrameMs = 16;
+
+FireworksShow::Style StyleOf(int animation) { return static_cast<FireworksShow::Style>(animation); }
+
+}  // namespace
+
+EffectWindow::EffectWindow(QWidget* stage, int animation, uint32_t seed)
+    : QWidget(stage), animation_(animation), seed_(seed),
+      show_(std::make_unique<FireworksShow>(StyleOf(animation), seed, stage->size())) {
+    setObjectName(QStringLiteral("EffectWindow"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAutoFillBackground(false);
+    setFocusPolicy(Qt::NoFocus);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setGeometry(stage->rect());
+    stage->installEventFilter(this);
+
+    frameTimer_.setTimerType(Qt::PreciseTimer);
+    frameTimer_.setInterval(kFrameMs);
+    connect(&frameTimer_, &QTimer::timeout, this, &EffectWindow::nextFrame);
+    clock_.start();
+    frameTimer_.start();
+    raise();
+    show();
+}
+
+EffectWindow::~EffectWindow() = default;
+
+bool EffectWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+        QWidget* stage = parentWidget();
+        if (stage->size() != show_->canvas())
+            show_ = std::make_unique<FireworksShow>(StyleOf(animation_), seed_, stage->size());
+        setGeometry(stage->rect());
+        drawn_ = rect();
+        update();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void EffectWindow::nextFrame() {
+    // Controls raised or added since keep below the fireworks.
+    if (QWidget* stage = parentWidget()) {
+        const QObjectList& siblings = stage->children();
+        const auto top = std::find_if(siblings.rbegin(), siblings.rend(),
+                                      [](QObject* o) { return o->isWidgetType(); });
+        if (top != siblings.rend() && *top != this)
+            raise();
+    }
+    frameTime_ = clock_.elapsed() / 1000.0;
+    const QRect now = show_->bounds(frameTime_);
+    // Repaint what the last frame covered as well, so it leaves no trace.
+    const QRect dirty = now.united(drawn_);
+    drawn_ = now;
+    if (!dirty.isEmpty())
+        update(dirty);
+    if (frameTime_ >= FireworksShow::kDuration)
+        frameTimer_.stop();
+}
+
+void EffectWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    show_->render(painter, frameTime_);
+}
+
+FireworksPlayer::FireworksPlayer(QWidget* stage, Host& host, QObject* parent)
+    : QObject(parent), stage_(stage), host_(host) {}
+
+FireworksPlayer::~FireworksPlayer() { closeFireworks(); }
+
+void FireworksPlayer::ShowFireworks() {
+    closeFireworks();
+    host_.seedRandomFromTick();
+    lastChoice_ = std::clamp(host_.randomInRange(4, 6), 4, 6);
+    // The layout of the sparks differs from one showing to the next too.
+    const uint32_t seed = host_.uptimeMs() ^ (++showings_ * 0x9E3779B9u);
+    auto* overlay = new EffectWindow(stage_, lastChoice_, seed);
+    overlay_ = overlay;
+    // Tied to this overlay: it goes with it, so it can never close a later one.
+    QTimer::singleShot(durationMs_, overlay, [this, overlay] {
+        if (overlay_ == overlay)
+            closeFireworks();
+    });
+}
+
+void FireworksPlayer::closeFireworks() {
+    if (overlay_.isNull())
+        return;
+    EffectWindow* overlay = overlay_.data();
+    overlay_.clear();
+    delete overlay;
+}
+
+}  // namespace quillaro

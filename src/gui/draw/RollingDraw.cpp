@@ -1,0 +1,222 @@
+#include "gui/draw/RollingDraw.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <limits>
+
+#include "gui/stage/AppContext.h"
+#include "gui/stage/MainWindow.h"
+#include "core/draw/DrawEngine.h"
+#include "core/draw/DrawMessages.h"
+#include "core/draw/StepInterval.h"
+#include "gui/draw/Fireworks.h"
+#include "gui/stage/ContextMenu.h"
+#include "gui/widgets/DesignTimer.h"
+#include "core/text/TextNumber.h"
+#include "gui/widgets/Widgets.h"
+
+namespace quillaro {
+
+namespace {
+const QString kStart = QStringLiteral("开始");
+const QString kStop = QStringLiteral("停止");
+constexpr int kFirstBudget = 100000;
+constexpr int kLastBudget = 130000;
+}  // namespace
+
+RollingDraw::RollingDraw(MainWindow& window)
+    : QObject(&window),
+      window_(window),
+      context_(window.context()),
+      controls_(window.controls()),
+      engine_(std::make_unique<DrawEngine>(context_.draw, context_.files, context_.host)) {
+    setObjectName(QStringLiteral("RollingDraw"));
+    auto* fireworks = new FireworksPlayer(&window, context_.host, this);
+    setFireworks([fireworks] { fireworks->ShowFireworks(); }, [fireworks] { fireworks->closeFireworks(); });
+    QFile sound(QStringLiteral(":/assets/win.wav"));
+    if (sound.open(QIODevice::ReadOnly))
+        winSound_ = sound.readAll();
+
+    MainControls& c = controls_;
+    connect(c.startStopButton, &QPushButton::clicked, this, &RollingDraw::StartStopToggle);
+    connect(c.startLabel, &PressReporter::leftButtonDown, this, &RollingDraw::startLabelPressed);
+    connect(c.stopLabel, &PressReporter::leftButtonDown, this, &RollingDraw::stopLabelPressed);
+    connect(c.stepTimer, &DesignTimer::tick, this, &RollingDraw::StepTick);
+    connect(c.autoStopTimer, &DesignTimer::tick, this, &RollingDraw::stopLabelPressed);
+    // The focus keeper gives the hidden button the keyboard focus, as
+    // designed; the keys themselves are caught below, since a hidden button
+    // cannot hold the focus.
+    connect(c.focusKeeper, &DesignTimer::tick, c.startStopButton, [b = c.startStopButton] { b->setFocus(); });
+    qApp->installEventFilter(this);
+
+    const QString logPath = qEnvironmentVariable("QUILLARO_STEP_LOG");
+    if (!logPath.isEmpty()) {
+        stepLog_ = std::make_unique<QFile>(logPath);
+        if (!stepLog_->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+            stepLog_.reset();
+    }
+}
+
+RollingDraw::~RollingDraw() {
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+void RollingDraw::setFireworks(std::function<void()> show, std::function<void()> close) {
+    showFireworks_ = std::move(show);
+    closeFireworks_ = std::move(close);
+}
+
+void RollingDraw::StartStopToggle() {
+    MainControls& c = controls_;
+    DrawState& g = context_.draw;
+    c.resultPicture->show();
+    if (closeFireworks_)
+        closeFireworks_();
+    // An empty box: say so and change nothing else.
+    if (engine_->RebuildPool() == 0) {
+        c.resultPicture->hide();
+        context_.host.messageBox(kEmptyBoxMessage, kEmptyBoxStyle, kDrawCaption);
+        return;
+    }
+    c.startLabel->hide();
+    c.stopLabel->show();
+    g.RollingFlag = !g.RollingFlag;
+    if (g.RollingFlag) {
+        // Start.
+        c.startStopButton->setText(kStop);
+        if (window_.menu().item(QStringLiteral("启用背景音乐"))->isChecked())
+            context_.host.playMusicLoop(context_.files.musicFile());
+        ResetHighlight();
+        // A speed that is no usable interval rolls at the design speed:
+        // otherwise a stopped draw would wait for a landing step for ever.
+        c.stepTimer->setInterval(StepIntervalOf(c.speedEdit->text()).value_or(kDesignStepInterval));
+        // Every draw rolls its full time: the countdown starts afresh at each
+        // start, whatever an earlier draw left of it ("0" or less: none).
+        c.autoStopTimer->setInterval(0);
+        c.autoStopTimer->setInterval(TruncateToInt(TextToNumber(c.autoStopEdit->text()) * 1000.0));
+        c.slotBoxes[0]->setBorder(PictureBox::Border::Raised);
+        engine_->SeedRandom(0, false);
+        g.StepBudget = static_cast<int32_t>(engine_->RandomInRange(kFirstBudget, kLastBudget));
+        c.resultPicture->setPicture(Picture());
+    } else {
+        // Stop: the next step lands. The countdown belonged to this draw;
+        // it never reaches a later one.
+        g.StepBudget = 1;
+        c.autoStopTimer->setInterval(0);
+        context_.host.stopSound();
+        c.startStopButton->setEnabled(false);
+        if (!c.effectsOffBox->isChecked() && showFireworks_)
+            showFireworks_();
+    }
+}
+
+void RollingDraw::ResetHighlight() {
+    DrawState& g = context_.draw;
+    if (g.HighlightSlot >= 1 && g.HighlightSlot <= 8)
+        window_.SlotFrames[g.HighlightSlot - 1]->setPicture(g.SavedPicture);
+    g.HighlightSlot = 0;
+    g.StepBudget = 0;
+    g.SavedPicture = Picture();
+}
+
+void RollingDraw::StepTick() {
+    MainControls& c = controls_;
+    DrawState& g = context_.draw;
+    if (stepLog_)
+        stepLog_->write(QByteArray::number(context_.host.uptimeMs()) + '\n');
+    // A draw nobody stops ends as an automatic stop would, so that the
+    // landing still draws its prize from the box.
+    if (g.RollingFlag && g.StepBudget == 1) {
+        g.StepBudget = 0;
+        stopLabelPressed();
+        return;
+    }
+    // 1. (A wheel left rolling with an empty box counts down past zero;
+    // it stops counting rather than overflow.)
+    if (g.StepBudget > std::numeric_limits<int32_t>::min())
+        g.StepBudget -= 1;
+    if (g.StepBudget == 0) {
+        c.startLabel->show();
+        c.stopLabel->hide();
+    }
+    // 2-3.
+    g.HighlightSlot = g.HighlightSlot % 8 + 1;
+    const int left = g.HighlightSlot == 1 ? 8 : g.HighlightSlot - 1;
+    if (!g.RollingFlag) {
+        const int winner = engine_->DrawWinner();
+        if (winner >= 1 && winner <= 8)
+            g.HighlightSlot = winner;
+    }
+    // 4. The slot left behind shows its picture file again.
+    PictureBox* leftBox = window_.SlotFrames[left - 1];
+    leftBox->setBorder(PictureBox::Border::None);
+    leftBox->setPicture(Picture::fromFile(context_.files.prizePicture(left)));
+    // 5. The highlight: a raised border and the picture moved to the result.
+    PictureBox* lit = window_.SlotFrames[g.HighlightSlot - 1];
+    lit->setBorder(PictureBox::Border::Raised);
+    g.SavedPicture = lit->picture();
+    lit->setPicture(Picture());
+    c.resultPicture->setPicture(g.SavedPicture);
+    // 6.
+    if (g.StepBudget == 0)
+        land();
+}
+
+void RollingDraw::land() {
+    MainControls& c = controls_;
+    DrawState& g = context_.draw;
+    c.startStopButton->setText(kStart);
+    c.startStopButton->setEnabled(true);
+    c.stepTimer->setInterval(0);
+    window_.SlotFrames[g.HighlightSlot - 1]->setPicture(g.SavedPicture);
+    context_.host.playWave(winSound_);
+    if (const WriteResult recorded = engine_->RecordWin(g.HighlightSlot); recorded)
+        emit window_.winRecorded(g.HighlightSlot);
+    else
+        context_.host.messageBox(recorded.explained(kWinNotSavedMessage), kWinNotSavedStyle, kDrawCaption);
+}
+
+void RollingDraw::startLabelPressed() {
+    if (controls_.startStopButton->text() == kStart)
+        StartStopToggle();
+}
+
+void RollingDraw::stopLabelPressed() {
+    if (controls_.startStopButton->text() == kStop)
+        StartStopToggle();
+    controls_.autoStopTimer->setInterval(0);
+}
+
+void RollingDraw::keyboardPress() {
+    if (controls_.startStopButton->isEnabled())
+        StartStopToggle();
+}
+
+bool RollingDraw::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        break;
+    default:
+        return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != &window_ || !controls_.panel->isHidden())
+        return false;
+    if (!key->isAutoRepeat())
+        keyboardPress();
+    return true;
+}
+
+}  // namespace quillaro

@@ -1,0 +1,255 @@
+#include "gui/host/QtHost.h"
+
+#include "core/text/ColourValue.h"
+
+#include <QApplication>
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMediaDevices>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QtEndian>
+#include <ctime>
+
+namespace quillaro {
+
+namespace {
+
+QWidget* dialogParent() {
+    if (QWidget* w = QApplication::activeModalWidget())
+        return w;
+    return QApplication::activeWindow();
+}
+
+// "确定" and "取消", wired to accept and reject the dialog.
+QDialogButtonBox* okCancelButtons(QDialog& dialog) {
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    return buttons;
+}
+
+// Splits a RIFF/WAVE file into its PCM format and sample bytes.
+bool parseWave(const QByteArray& wav, QAudioFormat& format, QByteArray& samples) {
+    if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE")
+        return false;
+    qsizetype pos = 12;
+    bool haveFormat = false;
+    while (pos + 8 <= wav.size()) {
+        const QByteArray id = wav.mid(pos, 4);
+        const quint32 size = qFromLittleEndian<quint32>(wav.constData() + pos + 4);
+        const qsizetype body = pos + 8;
+        if (size > static_cast<quint32>(wav.size() - body))
+            return false;
+        if (id == "fmt " && size >= 16) {
+            const quint16 tag = qFromLittleEndian<quint16>(wav.constData() + body);
+            const quint16 channels = qFromLittleEndian<quint16>(wav.constData() + body + 2);
+            const quint32 rate = qFromLittleEndian<quint32>(wav.constData() + body + 4);
+            const quint16 bits = qFromLittleEndian<quint16>(wav.constData() + body + 14);
+            if (tag != 1 || bits != 16 || channels == 0)
+                return false;
+            format.setSampleRate(static_cast<int>(rate));
+            format.setChannelCount(channels);
+            format.setSampleFormat(QAudioFormat::Int16);
+            haveFormat = true;
+        } else if (id == "data") {
+            samples = wav.mid(body, size);
+            return haveFormat;
+        }
+        pos = body + size + (size & 1);
+    }
+    return false;
+}
+
+}  // namespace
+
+QtHost::QtHost(QObject* parent) : QObject(parent) {}
+
+QtHost::~QtHost() = default;
+
+int QtHost::messageBox(const QString& text, int style, const QString& caption) {
+    QMessageBox box(dialogParent());
+    box.setWindowTitle(caption.isEmpty() ? kDefaultCaption : caption);
+    box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    box.setIcon((style & kInformation) ? QMessageBox::Information : QMessageBox::NoIcon);
+    if ((style & 0x0f) == kOkCancel) {
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Cancel);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    }
+    return box.exec() == QMessageBox::Ok ? kAnswerOk : kAnswerCancel;
+}
+
+InputAnswer QtHost::inputBox(const QString& prompt, const QString& title, const QString& initial, bool masked) {
+    QDialog dialog(dialogParent());
+    dialog.setWindowTitle(title);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* label = new QLabel(prompt, &dialog);
+    label->setWordWrap(true);
+    auto* edit = new QLineEdit(initial, &dialog);
+    edit->setObjectName(QStringLiteral("inputText"));
+    edit->setEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
+    edit->setMinimumWidth(360);
+    edit->selectAll();
+    auto* buttons = okCancelButtons(dialog);
+    layout->addWidget(label);
+    layout->addWidget(edit);
+    layout->addWidget(buttons);
+    edit->setFocus();
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    return {ok, ok ? edit->text() : QString()};
+}
+
+QString QtHost::toQtFilter(const QString& filter) {
+    const qsizetype bar = filter.indexOf(u'|');
+    if (bar < 0)
+        return filter;
+    // Qt shows the patterns in brackets after the description itself; a
+    // description that already lists some would show them twice.
+    static const QRegularExpression listedPatterns(QStringLiteral("\\s*\\([^()]*\\*[^()]*\\)$"));
+    QString description = filter.left(bar);
+    description.remove(listedPatterns);
+    const QStringList patterns = filter.mid(bar + 1).split(u';', Qt::SkipEmptyParts);
+    return description + QStringLiteral(" (") + patterns.join(u' ') + u')';
+}
+
+FileAnswer QtHost::openFile(const QString& filter) {
+    const QString path = QFileDialog::getOpenFileName(dialogParent(), QString(), QString(), toQtFilter(filter));
+    if (path.isEmpty())
+        return {};
+    return {true, QFileInfo(path).absoluteFilePath()};
+}
+
+FontAnswer QtHost::chooseFont(const QFont& current, uint32_t currentColour) {
+    QDialog dialog(dialogParent());
+    dialog.setWindowTitle(QStringLiteral("字体"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* fonts = new QFontDialog(&dialog);
+    fonts->setObjectName(QStringLiteral("fontChooser"));
+    fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    fonts->setWindowFlags(Qt::Widget);
+    // The chooser lists installed faces only: a design face such as 宋体 is
+    // offered as the face that stands in for it, and given back under its
+    // own name when the operator leaves the face alone.
+    const QFontInfo shown(current);
+    const QString shownFamily = shown.family();
+    QFont start(current);
+    start.setFamily(shownFamily);
+    // By the face's own style name: the chooser matches the name it derives
+    // from the weight in Chinese ("粗体") against the face's "Bold" and would
+    // fall back to the first style.
+    start.setStyleName(shown.styleName());
+    start.setPointSize(current.pointSize() > 0 ? current.pointSize() : QFontInfo(current).pointSize());
+    fonts->setCurrentFont(start);
+    // The embedded chooser is a dialog of its own: Esc in it cancels the
+    // whole dialog, as 取消 and the close button do.
+    QObject::connect(fonts, &QDialog::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(fonts);
+    QColor colour = ColourFromValue(currentColour);
+    auto* colourButton = new QPushButton(QStringLiteral("颜色…"), &dialog);
+    colourButton->setObjectName(QStringLiteral("colourButton"));
+    auto paintButton = [&] {
+        colourButton->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid gray; padding: 4px;"
+                                                   " background: %1; color: %2; }")
+                                        .arg(colour.name(), colour.lightness() < 128 ? "white" : "black"));
+    };
+    paintButton();
+    QObject::connect(colourButton, &QPushButton::clicked, &dialog, [&] {
+        const QColor chosen = QColorDialog::getColor(colour, &dialog, QStringLiteral("颜色"));
+        if (chosen.isValid()) {
+            colour = chosen;
+            paintButton();
+        }
+    });
+    layout->addWidget(colourButton);
+    auto* buttons = okCancelButtons(dialog);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QFont font = fonts->currentFont();
+    FontAnswer answer;
+    answer.confirmed = true;
+    answer.face = font.family() == shownFamily ? current.family() : font.family();
+    answer.pointSize = font.pointSize() > 0 ? font.pointSize() : qRound(font.pointSizeF());
+    answer.bold = font.bold();
+    answer.italic = font.italic();
+    answer.underline = font.underline();
+    answer.strikeOut = font.strikeOut();
+    answer.colour = ColourToValue(colour);
+    return answer;
+}
+
+QSize QtHost::screenSize() {
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        return screen->geometry().size();
+    return {1024, 768};
+}
+
+uint32_t QtHost::uptimeMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    const uint64_t ms = static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u;
+    return static_cast<uint32_t>(ms);
+}
+
+void QtHost::playWave(const QByteArray& wav) {
+    QAudioFormat format;
+    QByteArray samples;
+    if (!parseWave(wav, format, samples))
+        return;
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull() || !device.isFormatSupported(format))
+        return;
+    if (waveSink_) {
+        waveSink_->stop();
+        waveSink_->deleteLater();
+    }
+    delete waveBuffer_;
+    waveBuffer_ = new QBuffer(this);
+    waveBuffer_->setData(samples);
+    waveBuffer_->open(QIODevice::ReadOnly);
+    waveSink_ = new QAudioSink(device, format, this);
+    waveSink_->start(waveBuffer_);
+}
+
+void QtHost::playMusicLoop(const QString& path) {
+    // A missing file is silence; never start the media pipeline for it.
+    if (!QFileInfo(path).isFile())
+        return;
+    music_.playLoop(path);
+}
+
+void QtHost::stopSound() {
+    if (waveSink_)
+        waveSink_->stop();
+    music_.stop();
+}
+
+void QtHost::seedRandomFromTick() { random_.seedFromTick(uptimeMs()); }
+
+int QtHost::randomInRange(int min, int max) { return random_.inRange(min, max); }
+
+}  // namespace quillaro

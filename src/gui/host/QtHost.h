@@ -1,0 +1,46 @@
+#pragma once
+// The real host: Qt dialogs, the primary screen, the monotonic clock and
+// Qt Multimedia.
+#include <QObject>
+#include <QPointer>
+
+#include "core/host/Host.h"
+#include "core/host/HostRandom.h"
+#include "gui/host/MusicPlayer.h"
+
+class QAudioSink;
+class QBuffer;
+
+namespace quillaro {
+
+class QtHost : public QObject, public Host {
+    Q_OBJECT
+public:
+    explicit QtHost(QObject* parent = nullptr);
+    ~QtHost() override;
+
+    int messageBox(const QString& text, int style, const QString& caption) override;
+    InputAnswer inputBox(const QString& prompt, const QString& title, const QString& initial, bool masked) override;
+    FileAnswer openFile(const QString& filter) override;
+    FontAnswer chooseFont(const QFont& current, uint32_t currentColour) override;
+    QSize screenSize() override;
+    uint32_t uptimeMs() override;
+    void playWave(const QByteArray& wav) override;
+    void playMusicLoop(const QString& path) override;
+    void stopSound() override;
+    void seedRandomFromTick() override;
+    int randomInRange(int min, int max) override;
+
+    // "描述|*.jpg;*.png" becomes the Qt filter "描述 (*.jpg *.png)"; a
+    // description that lists patterns in brackets of its own ("描述(*.jpg)")
+    // loses them, so that they are shown once.
+    static QString toQtFilter(const QString& filter);
+
+private:
+    HostRandom random_;
+    MusicPlayer music_;
+    QPointer<QAudioSink> waveSink_;
+    QBuffer* waveBuffer_ = nullptr;
+};
+
+}  // namespace quillaro

@@ -1,0 +1,29 @@
+#include "gui/menu/HelpAbout.h"
+
+#include <QAction>
+
+#include "core/host/Host.h"
+#include "gui/stage/AppContext.h"
+#include "gui/stage/ContextMenu.h"
+#include "gui/stage/MainWindow.h"
+
+namespace quillaro {
+
+void ShowHelp(Host& host) {
+    host.messageBox(QStringLiteral("1.双击各个图片，可以选择自己的抽奖图片！(图片不要过大，50K以下最好！)\r\n2.右键弹出菜单！"),
+                    kOkOnly, QStringLiteral("Quillaro帮助信息！"));
+}
+
+void ShowAbout(Host& host) {
+    host.messageBox(QStringLiteral("自定义Quillaro软件V2.0"), kOkOnly, QStringLiteral("自定义Quillaro软件V2.0"));
+}
+
+void InstallHelpAbout(MainWindow& window) {
+    Host& host = window.context().host;
+    QObject::connect(window.menu().item(QStringLiteral("帮助")), &QAction::triggered, &window,
+                     [&host] { ShowHelp(host); });
+    QObject::connect(window.menu().item(QStringLiteral("关于")), &QAction::triggered, &window,
+                     [&host] { ShowAbout(host); });
+}
+
+}  // namespace quillaro

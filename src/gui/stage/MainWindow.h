@@ -1,0 +1,102 @@
+#pragma once
+// The main window: the stage the audience sees. Built from its design, then
+// composed from the settings; every control carries its design name as its
+// objectName.
+#include <QList>
+#include <QWidget>
+#include <functional>
+
+#include "core/picture/Picture.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace quillaro {
+
+struct AppContext;
+class ContextMenu;
+class DesignTimer;
+class PictureBox;
+class ShapeBox;
+class TransparentLabel;
+
+// The controls the handlers work with.
+struct MainControls {
+    TransparentLabel* mainTitle = nullptr;     // 透明标签_主标题
+    TransparentLabel* subtitle = nullptr;      // 透明标签_副标题
+    ShapeBox* wheelFrame = nullptr;            // 外形框1
+    PictureBox* wheelPicture = nullptr;        // 图片框_背景
+    PictureBox* slotBoxes[8] = {};                 // 图片框1 .. 图片框8
+    TransparentLabel* startLabel = nullptr;    // 透明标签_开始
+    TransparentLabel* stopLabel = nullptr;     // 透明标签_结束
+    QPushButton* startStopButton = nullptr;    // 按钮1
+    DesignTimer* focusKeeper = nullptr;        // 时钟2
+    QObject* fileDialog = nullptr;             // 通用对话框1
+    PictureBox* resultPicture = nullptr;       // 图片框a_结果
+    DesignTimer* stepTimer = nullptr;          // 时钟1
+    DesignTimer* autoStopTimer = nullptr;      // 时钟3_自动停止
+    QObject* fontDialog = nullptr;             // 通用对话框_字体设置
+
+    // The display settings panel.
+    ShapeBox* panel = nullptr;                 // 外形框2
+    PictureBox* panelIcon = nullptr;           // 图片框9
+    TransparentLabel* panelTitle = nullptr;    // 透明标签1
+    QLabel* panelClose = nullptr;              // 标签8
+    QGroupBox* panelGroup = nullptr;           // 分组框1
+    QLineEdit* pictureWidthEdit = nullptr;     // 编辑框_奖品图片宽
+    QLineEdit* pictureHeightEdit = nullptr;    // 编辑框_奖品图片高
+    QLineEdit* speedEdit = nullptr;            // 编辑框_滚动速度
+    QCheckBox* effectsOffBox = nullptr;        // 选择框_禁用特效
+    QLineEdit* autoStopEdit = nullptr;         // 编辑框_自动停止
+    QLineEdit* wheelSizeEdit = nullptr;        // 编辑框_转盘大小
+    QLabel* wheelSizeCaption = nullptr;        // 标签2
+    QPushButton* saveButton = nullptr;         // 按钮_保存
+};
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the window from its design, with the menu items that act on
+    // the stage itself; the program's behaviours come on top of it.
+    explicit MainWindow(AppContext& context, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    AppContext& context() { return context_; }
+    MainControls& controls() { return controls_; }
+    ContextMenu& menu() { return *menu_; }
+    // The slot picture boxes in slot order (图片框1 .. 图片框8).
+    QList<PictureBox*> SlotFrames;
+
+    // The window's background picture, stretched over it; empty = none.
+    void setBackgroundPicture(const Picture& picture);
+    const Picture& backgroundPicture() const { return background_; }
+
+    // What OK on the exit question does; the program ends with code 0.
+    void setQuitAction(std::function<void()> quit) { quit_ = std::move(quit); }
+    void requestExit();
+    void openContextMenu();
+
+signals:
+    // A landing's win is in jieguo.a (the draw tells whoever shows the counts).
+    void winRecorded(int slot);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void buildDesign();
+    void bindMenu();
+
+    AppContext& context_;
+    MainControls controls_;
+    ContextMenu* menu_ = nullptr;
+    Picture background_;
+    std::function<void()> quit_;
+};
+
+}  // namespace quillaro

@@ -1,0 +1,162 @@
+#include "gui/stage/StageLayout.h"
+
+#include <QEvent>
+#include <QPainterPath>
+#include <QRegion>
+#include <QWindow>
+
+#include "core/store/SettingsStore.h"
+#include "gui/stage/AppContext.h"
+#include "gui/stage/ContextMenu.h"
+#include "gui/stage/MainWindow.h"
+#include "gui/widgets/Widgets.h"
+
+namespace quillaro {
+
+namespace {
+
+const QString kZbt = QStringLiteral("zbt");
+
+void setFrameless(MainWindow& window, bool frameless) {
+    const bool visible = window.isVisible();
+    window.setWindowFlag(Qt::FramelessWindowHint, frameless);
+    if (visible)
+        window.show();
+}
+
+// The windowed preset's size is that of the whole window, frame included,
+// and the frame's corner stays where the window's corner was. Qt sizes and
+// places the inside of a window, and the window manager's frame is known
+// only once it has been put round the shown window: so whenever the frame
+// turns out other than the inside was last fitted to, the inside is fitted
+// again. Sizes the operator gives the framed window later are kept.
+class WindowedFrameFit : public QObject {
+public:
+    explicit WindowedFrameFit(QWidget& window) : QObject(&window), window_(window) {
+        setObjectName(QStringLiteral("WindowedFrameFit"));
+        window.installEventFilter(this);
+    }
+
+    void fit(QPoint corner, QSize outer) {
+        corner_ = corner;
+        outer_ = outer;
+        fittedTo_ = QSize(-1, -1);
+        refit();
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show)
+            refit();
+        return false;
+    }
+
+private:
+    void refit() {
+        if (window_.windowFlags().testFlag(Qt::FramelessWindowHint))
+            return;
+        const QSize frame = window_.frameGeometry().size() - window_.size();
+        if (frame == fittedTo_)
+            return;
+        fittedTo_ = frame;
+        window_.resize(outer_ - frame);
+        // Placed by the frame's corner, so that the window manager puts the
+        // frame there and the inside below it, and reports the move.
+        if (QWindow* handle = window_.windowHandle())
+            handle->setFramePosition(corner_);
+        else
+            window_.move(corner_);  // not shown yet: placed by its frame when shown
+    }
+
+    QWidget& window_;
+    QPoint corner_;
+    QSize outer_;
+    QSize fittedTo_;
+};
+
+}  // namespace
+
+void SetPointSize(QWidget* w, int points) {
+    QFont font = w->font();
+    if (points > 0)
+        font.setPointSize(qMin(points, 1000));
+    else
+        font.setPointSizeF(QFont().pointSizeF());
+    w->setFont(font);
+}
+
+WriteResult ApplyFullScreen(MainWindow& window) {
+    AppContext& ctx = window.context();
+    const QSize screen = ctx.host.screenSize();
+    setFrameless(window, true);
+    window.setGeometry(0, 0, screen.width(), screen.height());
+    window.menu().checkOnly(QStringLiteral("全屏"), {QStringLiteral("全屏"), QStringLiteral("窗口")});
+    return WriteSetting(ctx.files.settingsFile(), kZbt, QStringLiteral("界面大小"), QStringLiteral("全屏"));
+}
+
+WriteResult ApplyWindowed(MainWindow& window) {
+    AppContext& ctx = window.context();
+    const QSize screen = ctx.host.screenSize();
+    const QPoint corner = window.pos();
+    setFrameless(window, false);
+    auto* frameFit = window.findChild<WindowedFrameFit*>(QStringLiteral("WindowedFrameFit"));
+    if (!frameFit)
+        frameFit = new WindowedFrameFit(window);
+    frameFit->fit(corner, QSize(screen.width() - 20, screen.height() - 20));
+    window.menu().checkOnly(QStringLiteral("窗口"), {QStringLiteral("全屏"), QStringLiteral("窗口")});
+    return WriteSetting(ctx.files.settingsFile(), kZbt, QStringLiteral("界面大小"), QStringLiteral("窗口"));
+}
+
+WheelLayout ReadWheelLayout(MainWindow& window) {
+    MainControls& c = window.controls();
+    WheelLayout layout;
+    layout.frame = c.wheelFrame->size();
+    layout.picture = c.wheelPicture->size();
+    layout.startLabel = c.startLabel->geometry();
+    layout.stopLabel = c.stopLabel->geometry();
+    layout.startFontSize = c.startLabel->font().pointSize();
+    layout.stopFontSize = c.stopLabel->font().pointSize();
+    for (int i = 0; i < 8; ++i)
+        layout.slotRects[i] = c.slotBoxes[i]->geometry();
+    return layout;
+}
+
+void ApplyWheelLayout(MainWindow& window, const WheelLayout& layout) {
+    MainControls& c = window.controls();
+    c.wheelFrame->resize(layout.frame);
+    c.wheelPicture->resize(layout.picture);
+    c.startLabel->setGeometry(layout.startLabel);
+    c.stopLabel->setGeometry(layout.stopLabel);
+    SetPointSize(c.startLabel, layout.startFontSize);
+    SetPointSize(c.stopLabel, layout.stopFontSize);
+    for (int i = 0; i < 8; ++i)
+        c.slotBoxes[i]->setGeometry(layout.slotRects[i]);
+}
+
+void EnlargeWheel(MainWindow& window) { EnlargeWheelTimes(window, 1); }
+
+void EnlargeWheelTimes(MainWindow& window, int n) {
+    if (n <= 0)
+        return;
+    WheelLayout layout = ReadWheelLayout(window);
+    for (int i = 0; i < qMin(n, kMaxWheelSteps); ++i)
+        layout = EnlargedOnce(layout, kEnlargeFactor);
+    ApplyWheelLayout(window, layout);
+}
+
+void RoundWheel(QWidget* control, int corner) {
+    const int w = control->width();
+    const int h = control->height();
+    const double ellipseW = qMin(corner, w + 1);
+    const double ellipseH = qMin(corner, h + 1);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(0, 0, w + 1, h + 1), ellipseW / 2.0, ellipseH / 2.0);
+    control->setMask(QRegion(path.toFillPolygon().toPolygon()));
+}
+
+void ShowWheelPicture(MainWindow& window, int style) {
+    window.controls().wheelPicture->setPicture(
+        Picture::fromResource(QStringLiteral(":/assets/wheel%1.jpg").arg(qBound(1, style, 4))));
+}
+
+}  // namespace quillaro

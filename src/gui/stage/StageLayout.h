@@ -1,0 +1,40 @@
+#pragma once
+// The geometry of the stage: the two interface size presets, the wheel's
+// size and outline, and its built-in picture. Start-up, the menu and the
+// display settings panel share them.
+#include "core/store/WriteResult.h"
+#include "gui/stage/WheelLayout.h"
+
+class QWidget;
+
+namespace quillaro {
+
+class MainWindow;
+
+// The two interface size presets; each writes "界面大小" back.
+WriteResult ApplyFullScreen(MainWindow& window);
+WriteResult ApplyWindowed(MainWindow& window);
+
+// One enlargement step of the wheel (grows from its top-left corner).
+void EnlargeWheel(MainWindow& window);
+// Enlarges n times (none for n <= 0). Stops early at kMaxWheelSteps: larger
+// counts would only build a wheel many times the screen's size and stall the
+// program while it computes it.
+void EnlargeWheelTimes(MainWindow& window, int n);
+inline constexpr int kMaxWheelSteps = 30;
+
+// Gives the control a rounded-rectangle outline with corner ellipse size
+// corner: with 1000 a circle up to 1000 pixels, a rounded square beyond.
+void RoundWheel(QWidget* control, int corner);
+
+// The wheel's current geometry, and setting it (the frame keeps its corner).
+WheelLayout ReadWheelLayout(MainWindow& window);
+void ApplyWheelLayout(MainWindow& window, const WheelLayout& layout);
+
+// A control's font size in points; 0 or less gives the default size.
+void SetPointSize(QWidget* control, int points);
+
+// Shows built-in wheel picture 1..4 in 图片框_背景.
+void ShowWheelPicture(MainWindow& window, int style);
+
+}  // namespace quillaro

@@ -1,0 +1,105 @@
+#pragma once
+// Controls of the design that Qt lacks: a transparent label, a picture box
+// and a shape box. Each reports its presses with the key state the handlers
+// look at (1 Ctrl, 2 Shift, 4 Alt, added together).
+#include <QColor>
+#include <QPoint>
+#include <QWidget>
+
+#include "core/picture/Picture.h"
+
+class QMouseEvent;
+
+namespace quillaro {
+
+int KeyState(Qt::KeyboardModifiers modifiers);
+
+// The image stretched to size, scaled once and kept for the next paint
+// (the most recently used sizes and images, up to kScaledCacheBytes).
+QImage ScaledToBox(const QImage& image, QSize size);
+inline constexpr qint64 kScaledCacheBytes = 256ll * 1024 * 1024;
+qint64 ScaledCacheBytes();
+// A box larger than this (bigger than a 4K screen) is drawn straight from
+// the decoded picture, the painter scaling only what is visible: eight
+// copies of that size would not fit the cache.
+inline constexpr qint64 kLargestScaledCopyBytes = 3840ll * 2160 * 4;
+
+// Shared press reporting of the three controls.
+class PressReporter : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+signals:
+    void leftButtonDown(QPoint pos, int keyState);
+    void rightButtonDown(QPoint pos, int keyState);
+    void doubleClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+// Text drawn over whatever lies behind it.
+class TransparentLabel : public PressReporter {
+    Q_OBJECT
+public:
+    explicit TransparentLabel(const QString& text, QWidget* parent = nullptr);
+
+    QString text() const { return text_; }
+    void setText(const QString& text);
+    QColor textColour() const { return colour_; }
+    void setTextColour(const QColor& colour);
+    Qt::Alignment horizontalAlignment() const { return alignment_; }
+    void setHorizontalAlignment(Qt::Alignment alignment);
+    // Text in the middle of the label's height instead of at its top.
+    void setVerticallyCentred(bool centred);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QString text_;
+    QColor colour_{Qt::black};
+    Qt::Alignment alignment_ = Qt::AlignLeft;
+    bool verticallyCentred_ = false;
+};
+
+// A picture always drawn stretched over the whole box; border none or the
+// raised frame that marks the highlighted prize.
+class PictureBox : public PressReporter {
+    Q_OBJECT
+public:
+    enum class Border { None = 0, Raised = 2 };
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    const Picture& picture() const { return picture_; }
+    void setPicture(const Picture& picture);
+    Border border() const { return border_; }
+    void setBorder(Border border);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Picture picture_;
+    Border border_ = Border::None;
+};
+
+// A frame that holds other controls; draws nothing unless given a fill.
+class ShapeBox : public PressReporter {
+    Q_OBJECT
+public:
+    explicit ShapeBox(QWidget* parent = nullptr);
+    void setFill(const QColor& fill, const QColor& line);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor fill_;
+    QColor line_;
+};
+
+}  // namespace quillaro

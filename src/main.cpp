@@ -1,0 +1,72 @@
+// Quillaro: a prize wheel for shop promotions and prize ceremonies.
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QTimer>
+#include <QMessageBox>
+#include <QScreen>
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "gui/stage/AppContext.h"
+#include "gui/app/Fonts.h"
+#include "gui/app/ProgramWindow.h"
+#include "gui/app/ProgramFolder.h"
+#include "gui/host/QtHost.h"
+
+namespace {
+// QUILLARO_STARTUP_LOG names a file that gets the wall-clock time (ms) at
+// which the main window's first frame was painted (tools/measure_startup.sh).
+class FirstFrameLog : public QObject {
+public:
+    explicit FirstFrameLog(QString path) : path_(std::move(path)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                QFile log(path_);
+                if (log.open(QIODevice::WriteOnly))
+                    log.write(QByteArray::number(QDateTime::currentMSecsSinceEpoch()));
+            });
+        }
+        return false;
+    }
+
+private:
+    QString path_;
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);  // the command line is ignored
+    quillaro::InstallFontSubstitutes();
+    quillaro::InstallApplicationFont();
+    quillaro::InstallQtTranslations();
+
+    quillaro::QtHost host;
+    quillaro::AppContext context(host, quillaro::ProgramFiles(quillaro::ProgramFiles::executableDir()));
+    quillaro::FolderLock folderLock(context.files.dir());
+    if (!quillaro::OpenProgramFolder(host, context.files, folderLock))
+        return 1;
+
+    std::unique_ptr<quillaro::MainWindow> window;
+    try {
+        if (!QGuiApplication::primaryScreen())
+            throw std::runtime_error("no screen to show the main window on");
+        window = std::make_unique<quillaro::ProgramWindow>(context);
+        const QString startupLog = qEnvironmentVariable("QUILLARO_STARTUP_LOG");
+        if (!startupLog.isEmpty())
+            window->installEventFilter(new FirstFrameLog(startupLog));
+        window->show();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "quillaro: cannot create the main window: %s\n", error.what());
+        QMessageBox::critical(nullptr, QStringLiteral("Quillaro"),
+                              QStringLiteral("无法创建主窗口：%1").arg(QString::fromLocal8Bit(error.what())));
+        return 1;
+    }
+
+    const int code = app.exec();
+    window.reset();
+    return code;
+}

@@ -1,0 +1,2 @@
+// A core file may not use a widget header of Qt.
+#include <QWidget>

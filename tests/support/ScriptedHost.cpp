@@ -1,0 +1,62 @@
+#include "support/ScriptedHost.h"
+
+namespace quillaro {
+
+int ScriptedHost::messageBox(const QString& text, int style, const QString& caption) {
+    messages.append({text, style, caption.isEmpty() ? kDefaultCaption : caption});
+    if (messageAnswers.empty())
+        return kAnswerOk;
+    const int answer = messageAnswers.front();
+    messageAnswers.pop_front();
+    return answer;
+}
+
+InputAnswer ScriptedHost::inputBox(const QString& prompt, const QString& title, const QString& initial, bool masked) {
+    inputs.append({prompt, title, initial, masked});
+    if (inputAnswers.empty())
+        return {};
+    InputAnswer answer = inputAnswers.front();
+    inputAnswers.pop_front();
+    return answer;
+}
+
+FileAnswer ScriptedHost::openFile(const QString& filter) {
+    fileFilters.append(filter);
+    if (fileAnswers.empty())
+        return {};
+    FileAnswer answer = fileAnswers.front();
+    fileAnswers.pop_front();
+    return answer;
+}
+
+FontAnswer ScriptedHost::chooseFont(const QFont& current, uint32_t colour) {
+    fontOffers.append({current, colour});
+    if (fontAnswers.empty())
+        return {};
+    FontAnswer answer = fontAnswers.front();
+    fontAnswers.pop_front();
+    return answer;
+}
+
+void ScriptedHost::playWave(const QByteArray& wav) {
+    ++wavesPlayed;
+    lastWave = wav;
+}
+
+void ScriptedHost::playMusicLoop(const QString& path) { musicPlayed.append(path); }
+
+void ScriptedHost::seedRandomFromTick() {
+    ++randomSeedings;
+    random_.seedFromTick(uptime);
+}
+
+int ScriptedHost::randomInRange(int min, int max) {
+    if (!randomValues.empty()) {
+        const int value = randomValues.front();
+        randomValues.pop_front();
+        return value;
+    }
+    return random_.inRange(min, max);
+}
+
+}  // namespace quillaro

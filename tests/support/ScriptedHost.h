@@ -1,0 +1,71 @@
+#pragma once
+// A Host for tests: dialogs are answered from queues filled by the test and
+// every question is recorded. An empty queue answers OK for message boxes
+// and Cancel for every other dialog.
+#include <QList>
+#include <QStringList>
+#include <deque>
+
+#include "core/host/Host.h"
+#include "core/host/HostRandom.h"
+
+namespace quillaro {
+
+class ScriptedHost : public Host {
+public:
+    struct Message {
+        QString text;
+        int style = 0;
+        QString caption;
+    };
+    struct Input {
+        QString prompt;
+        QString title;
+        QString initial;
+        bool masked = false;
+    };
+    // What a font dialog started from.
+    struct FontOffer {
+        QFont font;
+        uint32_t colour = 0;
+    };
+
+    // Answers, consumed front first.
+    std::deque<int> messageAnswers;
+    std::deque<InputAnswer> inputAnswers;
+    std::deque<FileAnswer> fileAnswers;
+    std::deque<FontAnswer> fontAnswers;
+    // Forced host random values; when empty the real HostRandom rule runs.
+    std::deque<int> randomValues;
+
+    // What was asked and played.
+    QList<Message> messages;
+    QList<Input> inputs;
+    QStringList fileFilters;
+    QList<FontOffer> fontOffers;
+    int wavesPlayed = 0;
+    QByteArray lastWave;
+    QStringList musicPlayed;
+    int soundStops = 0;
+    int randomSeedings = 0;
+
+    QSize screen{1920, 1080};
+    uint32_t uptime = 0;
+
+    int messageBox(const QString& text, int style, const QString& caption) override;
+    InputAnswer inputBox(const QString& prompt, const QString& title, const QString& initial, bool masked) override;
+    FileAnswer openFile(const QString& filter) override;
+    FontAnswer chooseFont(const QFont& current, uint32_t colour) override;
+    QSize screenSize() override { return screen; }
+    uint32_t uptimeMs() override { return uptime; }
+    void playWave(const QByteArray& wav) override;
+    void playMusicLoop(const QString& path) override;
+    void stopSound() override { ++soundStops; }
+    void seedRandomFromTick() override;
+    int randomInRange(int min, int max) override;
+
+private:
+    HostRandom random_;
+};
+
+}  // namespace quillaro
