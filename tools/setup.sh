@@ -33,7 +33,10 @@ if ((${#missing[@]})); then
 fi
 
 JOBS="$(nproc)"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# In CI every compiler warning is an error.
+WERROR=OFF
+[[ "${CI:-}" == "true" ]] && WERROR=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLARO_WERROR="$WERROR" >/dev/null
 cmake --build build -j"$JOBS"
 
 case "$MODE" in
@@ -48,7 +51,7 @@ test)
     # a whole process; the first fault ends the run. -O1 and short debug
     # information keep the extra build time down.
     cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
-          -DQUILLARO_SANITIZE=ON -DQUILLARO_BENCH=OFF >/dev/null
+          -DQUILLARO_SANITIZE=ON -DQUILLARO_BENCH=OFF -DQUILLARO_WERROR="$WERROR" >/dev/null
     cmake --build build-asan -j"$JOBS" --target quillaro unit_tests gui_tests
     sanitizers=(ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
                 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
