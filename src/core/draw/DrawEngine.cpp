@@ -9,14 +9,6 @@ namespace quillaro {
 
 namespace {
 
-const QString kSettingsSection = QStringLiteral("zbt");
-const QString kModeKey = QStringLiteral("lx");
-// Unit-count keys of slots 1..8.
-const QString kCountKeys[8] = {
-    QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"), QStringLiteral("四"),
-    QStringLiteral("五"), QStringLiteral("六"), QStringLiteral("七"), QStringLiteral("八"),
-};
-
 // One generator step: state × 214013 + 2531011 modulo 2^32, kept as a signed
 // 32-bit pattern. Returns t = state XOR (state >> 15, sign copied in), which
 // lies in 0 .. 2^31 − 1 because the sign bits cancel.
@@ -46,7 +38,7 @@ DrawEngine::DrawEngine(DrawState& state, const ProgramFiles& files, Host& host)
 
 namespace {
 DrawMode modeIn(const SettingsFile& settings) {
-    return settings.read(kSettingsSection, kModeKey) == kTrue ? DrawMode::ByProbability : DrawMode::ByQuantity;
+    return settings.read(keys::kDrawMode) == kTrue ? DrawMode::ByProbability : DrawMode::ByQuantity;
 }
 }  // namespace
 
@@ -59,7 +51,7 @@ int64_t DrawEngine::RebuildPool() {
     if (modeIn(settings) == DrawMode::ByQuantity) {
         const std::array<QString, 8> won = results_.ReadWonCounts();
         for (int i = 0; i < 8; ++i) {
-            const double quantity = TextToNumber(settings.read(kSettingsSection, kCountKeys[i]));
+            const double quantity = TextToNumber(settings.read(keys::kUnitCounts[i]));
             state_.SlotCounts[i] = TruncateToInt(quantity - TextToNumber(won[i]));
         }
     }

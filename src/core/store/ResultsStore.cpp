@@ -5,10 +5,8 @@
 namespace quillaro {
 
 namespace {
-const QString kSection = QStringLiteral("zjjg");
-
 bool isSlot(int slot) { return slot >= 1 && slot <= 8; }
-QString keyOf(int slot) { return QStringLiteral("j%1").arg(slot); }
+const SettingKey& keyOf(int slot) { return keys::kWonCounts[slot - 1]; }
 const QString kNoSuchSlot = QStringLiteral("没有这个奖项");
 }  // namespace
 
@@ -17,35 +15,35 @@ ResultsStore::ResultsStore(const ProgramFiles& files) : files_(files) {}
 QString ResultsStore::ReadWonCount(int slot) const {
     if (!isSlot(slot))
         return QString();
-    return ReadSetting(files_.resultsFile(), kSection, keyOf(slot));
+    return ReadSetting(files_.resultsFile(), keyOf(slot));
 }
 
 std::array<QString, 8> ResultsStore::ReadWonCounts() const {
     const SettingsFile file(files_.resultsFile());
     std::array<QString, 8> counts;
     for (int slot = 1; slot <= 8; ++slot)
-        counts[slot - 1] = file.read(kSection, keyOf(slot));
+        counts[slot - 1] = file.read(keyOf(slot));
     return counts;
 }
 
 WriteResult ResultsStore::WriteWonCount(int slot, const QString& text) const {
     if (!isSlot(slot))
         return WriteResult::failure(kNoSuchSlot);
-    return WriteSetting(files_.resultsFile(), kSection, keyOf(slot), text);
+    return WriteSetting(files_.resultsFile(), keyOf(slot), text);
 }
 
 WriteResult ResultsStore::UpdateWonCount(int slot, const std::function<QString(const QString&)>& transform) const {
     if (!isSlot(slot))
         return WriteResult::failure(kNoSuchSlot);
     SettingsFile file(files_.resultsFile());
-    file.set(kSection, keyOf(slot), transform(file.read(kSection, keyOf(slot))));
+    file.set(keyOf(slot), transform(file.read(keyOf(slot))));
     return file.save();
 }
 
 WriteResult ResultsStore::ClearWonCounts() const {
     SettingsFile file(files_.resultsFile());
     for (int slot = 1; slot <= 8; ++slot)
-        file.set(kSection, keyOf(slot), QStringLiteral("0"));
+        file.set(keyOf(slot), QStringLiteral("0"));
     return file.save();
 }
 

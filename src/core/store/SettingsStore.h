@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "core/store/SafeFile.h"
+#include "core/store/SettingKeys.h"
 #include "core/store/WriteResult.h"
 
 namespace quillaro {
@@ -91,9 +92,13 @@ public:
     // missing. Leading characters 1..32 of the section and key are skipped;
     // if one is then empty the result is empty.
     QString read(const QString& section, const QString& key, const QString& defaultText = QString()) const;
+    QString read(const SettingKey& key, const QString& defaultText = QString()) const {
+        return read(key.sectionText(), key.nameText(), defaultText);
+    }
     // Changes the value in memory; save() writes it. False when the section
     // or key is empty after skipping leading characters 1..32.
     bool set(const QString& section, const QString& key, const QString& value);
+    bool set(const SettingKey& key, const QString& value) { return set(key.sectionText(), key.nameText(), value); }
     // Replaces the file atomically with the changed content (no write when
     // the content is what the file already holds).
     WriteResult save();
@@ -113,6 +118,12 @@ private:
 QString ReadSetting(const QString& file, const QString& section, const QString& key,
                     const QString& defaultText = QString());
 WriteResult WriteSetting(const QString& file, const QString& section, const QString& key, const QString& value);
+inline QString ReadSetting(const QString& file, const SettingKey& key, const QString& defaultText = QString()) {
+    return ReadSetting(file, key.sectionText(), key.nameText(), defaultText);
+}
+inline WriteResult WriteSetting(const QString& file, const SettingKey& key, const QString& value) {
+    return WriteSetting(file, key.sectionText(), key.nameText(), value);
+}
 
 // Why a settings file at path cannot be used, or empty when it can.
 QString SettingsFileProblem(const QString& path);

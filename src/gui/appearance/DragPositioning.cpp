@@ -13,12 +13,12 @@ namespace quillaro {
 DragPositioning::DragPositioning(MainWindow& window) : QObject(&window), window_(window) {
     MainControls& c = window.controls();
     rows_ = {
-        {c.mainTitle, c.mainTitle, true, QStringLiteral("主标题左边"), QStringLiteral("主标题顶边"), false},
-        {c.subtitle, c.subtitle, true, QStringLiteral("副标题左边"), QStringLiteral("副标题顶边"), false},
+        {c.mainTitle, c.mainTitle, true, keys::kMainTitleLeft, keys::kMainTitleTop, false},
+        {c.subtitle, c.subtitle, true, keys::kSubtitleLeft, keys::kSubtitleTop, false},
         // Pressed on the wheel picture, the whole wheel moves with its frame.
-        {c.wheelPicture, c.wheelFrame, true, QStringLiteral("外形框1左边"), QStringLiteral("外形框1顶边"), false},
-        {c.wheelFrame, c.wheelFrame, false, QStringLiteral("外形框1左边"), QStringLiteral("外形框1顶边"), true},
-        {c.resultPicture, c.resultPicture, true, QStringLiteral("中奖图片左边"), QStringLiteral("中奖图片顶边"), true},
+        {c.wheelPicture, c.wheelFrame, true, keys::kWheelLeft, keys::kWheelTop, false},
+        {c.wheelFrame, c.wheelFrame, false, keys::kWheelLeft, keys::kWheelTop, true},
+        {c.resultPicture, c.resultPicture, true, keys::kResultPictureLeft, keys::kResultPictureTop, true},
     };
     for (const Row& row : rows_)
         row.pressed->installEventFilter(this);
@@ -87,8 +87,8 @@ void DragPositioning::finish(const QPoint& globalPos) {
     // dropped, off the screen included.
     AppContext& ctx = window_.context();
     SettingsFile settings(ctx.files.settingsFile());
-    settings.set(QStringLiteral("zbt"), row->leftKey, QString::number(row->moving->x()));
-    settings.set(QStringLiteral("zbt"), row->topKey, QString::number(row->moving->y()));
+    settings.set(row->leftKey, QString::number(row->moving->x()));
+    settings.set(row->topKey, QString::number(row->moving->y()));
     const WriteResult saved = settings.save();
     if (row->raiseTitles) {
         MainControls& c = window_.controls();

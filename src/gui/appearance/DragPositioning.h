@@ -4,6 +4,8 @@
 // top-left corner is stored, and start-up puts it back there.
 #include <QList>
 #include <QObject>
+
+#include "core/store/SettingKeys.h"
 #include <QPoint>
 #include <QString>
 
@@ -26,8 +28,8 @@ private:
         QWidget* pressed;   // takes the press
         QWidget* moving;    // follows the mouse
         bool needsCtrl;     // key state exactly Ctrl (no Shift, no Alt)
-        QString leftKey;    // section zbt
-        QString topKey;
+        SettingKey leftKey;
+        SettingKey topKey;
         bool raiseTitles;   // keep the titles in front afterwards
     };
 

@@ -36,7 +36,7 @@ void MusicControl::setEnabled(bool enabled) {
     window_.menu().checkOnly(enabled ? kOn : kOff, {kOn, kOff});
     AppContext& ctx = window_.context();
     TellIfNotSaved(ctx,
-                   WriteSetting(ctx.files.settingsFile(), QStringLiteral("zbt"), QStringLiteral("背景音乐"),
+                   WriteSetting(ctx.files.settingsFile(), keys::kMusic,
                                 TruthToText(enabled)),
                    kSettingsNotSavedMessage);
 }

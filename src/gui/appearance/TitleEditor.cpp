@@ -22,12 +22,12 @@ void TitleEditor::edit(const TitleRole& role) {
     const QString file = ctx.files.settingsFile();
     // The default only stands in for a missing key; a stored empty title
     // is offered as empty.
-    const QString current = ReadSetting(file, QStringLiteral("zbt"), role.textKey, role.defaultText);
+    const QString current = ReadSetting(file, role.textKey, role.defaultText);
     const InputAnswer answer = ctx.host.inputBox(role.prompt, role.prompt, current, false);
     if (!answer.confirmed)
         return;
     role.label->setText(answer.text);
-    TellIfNotSaved(ctx, WriteSetting(file, QStringLiteral("zbt"), role.textKey, answer.text), kSettingsNotSavedMessage);
+    TellIfNotSaved(ctx, WriteSetting(file, role.textKey, answer.text), kSettingsNotSavedMessage);
 }
 
 }  // namespace quillaro

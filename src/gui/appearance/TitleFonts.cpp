@@ -53,12 +53,11 @@ void TitleFonts::choose(const TitleRole& role) {
         label->setTextColour(ColourFromValue(answer.colour));
     }
 
-    const QString yanse = QStringLiteral("yanse");
     const int points = pointSize(label->font());
     SettingsFile settings(ctx.files.settingsFile());
-    settings.set(yanse, role.faceKey(), label->font().family());
-    settings.set(yanse, role.sizeKey(), QString::number(points));
-    settings.set(yanse, role.colourKey(), QString::number(ColourToValue(label->textColour())));
+    settings.set(role.fontKeys.face, label->font().family());
+    settings.set(role.fontKeys.size, QString::number(points));
+    settings.set(role.fontKeys.colour, QString::number(ColourToValue(label->textColour())));
     TellIfNotSaved(ctx, settings.save(), kSettingsNotSavedMessage);
     label->resize(label->width(), static_cast<int>(std::floor(1.8 * points)));
 }

@@ -29,8 +29,8 @@ void WheelStyles::select(int n) {
     ShowWheelPicture(window_, n);
     AppContext& ctx = window_.context();
     TellIfNotSaved(ctx,
-                   WriteSetting(ctx.files.settingsFile(), QStringLiteral("zbt"), QStringLiteral("样式"),
-                                QStringLiteral("zp%1").arg(n)),
+                   WriteSetting(ctx.files.settingsFile(), keys::kWheelStyle,
+                                QString::fromUtf16(keys::kWheelStyles[n - 1])),
                    kSettingsNotSavedMessage);
 }
 

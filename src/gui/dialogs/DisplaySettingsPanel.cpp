@@ -21,7 +21,6 @@ namespace quillaro {
 
 namespace {
 
-const QString kZbt = QStringLiteral("zbt");
 constexpr int kFocusKeeperInterval = 200;
 // The same bound start-up puts on a stored picture size.
 constexpr int kMaxPictureExtent = 1000000;
@@ -65,17 +64,15 @@ void DisplaySettingsPanel::save() {
         return;
     }
     SettingsFile settings(ctx.files.settingsFile());
-    auto store = [&](const QString& key, const QString& value) { settings.set(kZbt, key, value); };
-
-    store(QStringLiteral("奖品图片高"), c.pictureHeightEdit->text());
+    settings.set(keys::kResultPictureHeight, c.pictureHeightEdit->text());
     c.resultPicture->resize(c.resultPicture->width(), pictureExtent(c.pictureHeightEdit->text()));
-    store(QStringLiteral("奖品图片宽"), c.pictureWidthEdit->text());
+    settings.set(keys::kResultPictureWidth, c.pictureWidthEdit->text());
     c.resultPicture->resize(pictureExtent(c.pictureWidthEdit->text()), c.resultPicture->height());
-    store(QStringLiteral("滚动速度"), c.speedEdit->text());
-    store(QStringLiteral("禁用特效"), TruthToText(c.effectsOffBox->isChecked()));
-    store(QStringLiteral("自动停止"), c.autoStopEdit->text());
+    settings.set(keys::kStepInterval, c.speedEdit->text());
+    settings.set(keys::kEffectsOff, TruthToText(c.effectsOffBox->isChecked()));
+    settings.set(keys::kAutoStop, c.autoStopEdit->text());
     close();
-    store(QStringLiteral("计次"), c.wheelSizeEdit->text());
+    settings.set(keys::kWheelSteps, c.wheelSizeEdit->text());
 
     // From the base layout, so that saving the same size twice gives the
     // same wheel.

@@ -16,8 +16,6 @@ namespace quillaro {
 
 namespace {
 
-const QString kZbt = QStringLiteral("zbt");
-const QString kPasswordKey = QStringLiteral("password");
 
 // Two letters per password byte after the two salt letters must fit in what
 // a stored value can hold, or the password could never be read back whole.
@@ -26,7 +24,7 @@ constexpr qsizetype kMaxPasswordBytes = (kMaxValueBytes - 2) / 2;
 }  // namespace
 
 QByteArray CurrentPassword(const ProgramFiles& files) {
-    const QString stored = ReadSetting(files.settingsFile(), kZbt, kPasswordKey);
+    const QString stored = ReadSetting(files.settingsFile(), keys::kPassword);
     return PasswordCipher::Decipher(ini::Encode(stored), PasswordCipher::kKeyText);
 }
 
@@ -81,7 +79,7 @@ void PasswordWindow::changePassword() {
         return;
     }
     const QByteArray stored = PasswordCipher::Encipher(chosen, PasswordCipher::kKeyText, ctx.host);
-    if (const WriteResult saved = WriteSetting(ctx.files.settingsFile(), kZbt, kPasswordKey, QString::fromLatin1(stored));
+    if (const WriteResult saved = WriteSetting(ctx.files.settingsFile(), keys::kPassword, QString::fromLatin1(stored));
         !saved) {
         ctx.host.messageBox(saved.explained(kPasswordNotSavedMessage), kOkOnly, QString());
         return;

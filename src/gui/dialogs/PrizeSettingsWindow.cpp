@@ -18,8 +18,6 @@ namespace quillaro {
 
 namespace {
 
-const QString kZbt = QStringLiteral("zbt");
-const QString kModeKey = QStringLiteral("lx");
 
 const QString kExplanation = QStringLiteral(
     "1.按奖品数量抽奖：\r\n"
@@ -31,10 +29,7 @@ const char* const kDesignCounts[8] = {"1", "2", "4", "8", "10", "15", "20", "50"
 
 }  // namespace
 
-QString UnitCountKey(int slot) {
-    static const char16_t* const numerals[8] = {u"一", u"二", u"三", u"四", u"五", u"六", u"七", u"八"};
-    return QString::fromUtf16(numerals[slot - 1]);
-}
+QString UnitCountKey(int slot) { return keys::kUnitCounts[slot - 1].nameText(); }
 
 PrizeSettingsWindow::PrizeSettingsWindow(MainWindow& window)
     : DesignDialog(QStringLiteral("设置窗口"), QStringLiteral("设置"), QSize(564, 433),
@@ -107,15 +102,15 @@ void PrizeSettingsWindow::load() {
 
     const SettingsFile settings(window_.context().files.settingsFile());
     // The stored counts replace the design values only when slot 1 has one.
-    if (!settings.read(kZbt, UnitCountKey(1)).isEmpty()) {
+    if (!settings.read(keys::kUnitCounts[0]).isEmpty()) {
         for (int slot = 1; slot <= 8; ++slot)
-            counts_[slot - 1]->setText(settings.read(kZbt, UnitCountKey(slot)));
+            counts_[slot - 1]->setText(settings.read(keys::kUnitCounts[slot - 1]));
     }
     showStoredMode();
 }
 
 void PrizeSettingsWindow::showStoredMode() {
-    const bool byProbability = ReadSetting(window_.context().files.settingsFile(), kZbt, kModeKey) == kTrue;
+    const bool byProbability = ReadSetting(window_.context().files.settingsFile(), keys::kDrawMode) == kTrue;
     // Radio buttons of one window exclude each other: checking one unchecks
     // the other.
     (byProbability ? probability_ : quantity_)->setChecked(true);
@@ -128,7 +123,7 @@ void PrizeSettingsWindow::probabilityClicked() { storeMode(true); }
 void PrizeSettingsWindow::storeMode(bool byProbability) {
     AppContext& ctx = window_.context();
     (byProbability ? probability_ : quantity_)->setChecked(true);
-    if (const WriteResult saved = WriteSetting(ctx.files.settingsFile(), kZbt, kModeKey, TruthToText(byProbability));
+    if (const WriteResult saved = WriteSetting(ctx.files.settingsFile(), keys::kDrawMode, TruthToText(byProbability));
         !saved) {
         // The draw goes by what is stored: show that, not the click.
         ctx.host.messageBox(saved.explained(kSettingsNotSavedMessage), kOkOnly, QString());
@@ -140,7 +135,7 @@ void PrizeSettingsWindow::confirmClicked() {
     AppContext& ctx = window_.context();
     SettingsFile settings(ctx.files.settingsFile());
     for (int slot = 1; slot <= 8; ++slot)
-        settings.set(kZbt, UnitCountKey(slot), counts_[slot - 1]->text());
+        settings.set(keys::kUnitCounts[slot - 1], counts_[slot - 1]->text());
     if (const WriteResult saved = settings.save(); !saved) {
         // Nothing is claimed and the window stays open with what was typed.
         ctx.host.messageBox(saved.explained(kSettingsNotSavedMessage), kOkOnly, QString());

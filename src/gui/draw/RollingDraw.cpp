@@ -136,15 +136,15 @@ void RollingDraw::StepTick() {
         stopLabelPressed();
         return;
     }
-    // 1. (A wheel left rolling with an empty box counts down past zero;
-    // it stops counting rather than overflow.)
+    // One step fewer to go. (A wheel left rolling with an empty box counts
+    // down past zero; it stops counting rather than overflow.)
     if (g.StepBudget > std::numeric_limits<int32_t>::min())
         g.StepBudget -= 1;
     if (g.StepBudget == 0) {
         c.startLabel->show();
         c.stopLabel->hide();
     }
-    // 2-3.
+    // The highlight moves on one slot, or after a stop straight to the winner.
     g.HighlightSlot = g.HighlightSlot % 8 + 1;
     const int left = g.HighlightSlot == 1 ? 8 : g.HighlightSlot - 1;
     if (!g.RollingFlag) {
@@ -152,17 +152,16 @@ void RollingDraw::StepTick() {
         if (winner >= 1 && winner <= 8)
             g.HighlightSlot = winner;
     }
-    // 4. The slot left behind shows its picture file again.
+    // The slot left behind shows its picture file again.
     PictureBox* leftBox = window_.SlotFrames[left - 1];
     leftBox->setBorder(PictureBox::Border::None);
     leftBox->setPicture(Picture::fromFile(context_.files.prizePicture(left)));
-    // 5. The highlight: a raised border and the picture moved to the result.
+    // The highlight: a raised border and the picture moved to the result.
     PictureBox* lit = window_.SlotFrames[g.HighlightSlot - 1];
     lit->setBorder(PictureBox::Border::Raised);
     g.SavedPicture = lit->picture();
     lit->setPicture(Picture());
     c.resultPicture->setPicture(g.SavedPicture);
-    // 6.
     if (g.StepBudget == 0)
         land();
 }

@@ -15,8 +15,6 @@ namespace quillaro {
 
 namespace {
 
-const QString kZbt = QStringLiteral("zbt");
-
 void setFrameless(MainWindow& window, bool frameless) {
     const bool visible = window.isVisible();
     window.setWindowFlag(Qt::FramelessWindowHint, frameless);
@@ -91,7 +89,7 @@ WriteResult ApplyFullScreen(MainWindow& window) {
     setFrameless(window, true);
     window.setGeometry(0, 0, screen.width(), screen.height());
     window.menu().checkOnly(QStringLiteral("全屏"), {QStringLiteral("全屏"), QStringLiteral("窗口")});
-    return WriteSetting(ctx.files.settingsFile(), kZbt, QStringLiteral("界面大小"), QStringLiteral("全屏"));
+    return WriteSetting(ctx.files.settingsFile(), keys::kInterfaceSize, QString::fromUtf16(keys::kFullScreen));
 }
 
 WriteResult ApplyWindowed(MainWindow& window) {
@@ -104,7 +102,7 @@ WriteResult ApplyWindowed(MainWindow& window) {
         frameFit = new WindowedFrameFit(window);
     frameFit->fit(corner, QSize(screen.width() - 20, screen.height() - 20));
     window.menu().checkOnly(QStringLiteral("窗口"), {QStringLiteral("全屏"), QStringLiteral("窗口")});
-    return WriteSetting(ctx.files.settingsFile(), kZbt, QStringLiteral("界面大小"), QStringLiteral("窗口"));
+    return WriteSetting(ctx.files.settingsFile(), keys::kInterfaceSize, QString::fromUtf16(keys::kWindowed));
 }
 
 WheelLayout ReadWheelLayout(MainWindow& window) {

@@ -1,0 +1,92 @@
+#pragma once
+// Every key the program keeps, declared once with its section: config.a
+// holds sections "zbt" (the main settings) and "yanse" (the titles' fonts
+// and colours), jieguo.a holds "zjjg" (the won counts). What a missing key
+// means is said beside it; readers apply it.
+#include <QString>
+#include <array>
+
+namespace quillaro {
+
+struct SettingKey {
+    const char16_t* section;
+    const char16_t* name;
+
+    QString sectionText() const { return QString::fromUtf16(section); }
+    QString nameText() const { return QString::fromUtf16(name); }
+};
+
+namespace keys {
+
+inline constexpr char16_t kMain[] = u"zbt";
+inline constexpr char16_t kFonts[] = u"yanse";
+inline constexpr char16_t kResults[] = u"zjjg";
+
+// Titles: missing keeps the design caption.
+inline constexpr SettingKey kMainTitle{kMain, u"主标题"};
+inline constexpr SettingKey kSubtitle{kMain, u"副标题"};
+// Positions in pixels; missing keeps the design position (the wheel centred).
+inline constexpr SettingKey kMainTitleLeft{kMain, u"主标题左边"};
+inline constexpr SettingKey kMainTitleTop{kMain, u"主标题顶边"};
+inline constexpr SettingKey kSubtitleLeft{kMain, u"副标题左边"};
+inline constexpr SettingKey kSubtitleTop{kMain, u"副标题顶边"};
+inline constexpr SettingKey kWheelLeft{kMain, u"外形框1左边"};
+inline constexpr SettingKey kWheelTop{kMain, u"外形框1顶边"};
+inline constexpr SettingKey kResultPictureLeft{kMain, u"中奖图片左边"};
+inline constexpr SettingKey kResultPictureTop{kMain, u"中奖图片顶边"};
+// The display settings panel, stored as typed; missing keeps the design value
+// (200, 160, 30 ms, effects on, "0" = stop by hand, 0 steps).
+inline constexpr SettingKey kResultPictureWidth{kMain, u"奖品图片宽"};
+inline constexpr SettingKey kResultPictureHeight{kMain, u"奖品图片高"};
+inline constexpr SettingKey kStepInterval{kMain, u"滚动速度"};
+inline constexpr SettingKey kEffectsOff{kMain, u"禁用特效"};  // "真" = no fireworks
+inline constexpr SettingKey kAutoStop{kMain, u"自动停止"};
+inline constexpr SettingKey kWheelSteps{kMain, u"计次"};
+// "全屏" or "窗口"; anything else is full screen, written back at start.
+inline constexpr SettingKey kInterfaceSize{kMain, u"界面大小"};
+// "假" = off; anything else is on.
+inline constexpr SettingKey kMusic{kMain, u"背景音乐"};
+// "zp1" .. "zp4"; anything else is wheel 1.
+inline constexpr SettingKey kWheelStyle{kMain, u"样式"};
+// "真" = by probability; anything else by prize quantity.
+inline constexpr SettingKey kDrawMode{kMain, u"lx"};
+// Enciphered; empty = no password.
+inline constexpr SettingKey kPassword{kMain, u"password"};
+// Units of each prize slot 1..8 (index 0..7); when "一" is missing start-up
+// holds 1, 2, 4, 8, 10, 15, 20, 50, while a draw counts a missing key as 0.
+inline constexpr std::array<SettingKey, 8> kUnitCounts{{{kMain, u"一"},
+                                                        {kMain, u"二"},
+                                                        {kMain, u"三"},
+                                                        {kMain, u"四"},
+                                                        {kMain, u"五"},
+                                                        {kMain, u"六"},
+                                                        {kMain, u"七"},
+                                                        {kMain, u"八"}}};
+// Won counts of slot 1..8 (index 0..7) in jieguo.a; missing counts 0.
+inline constexpr std::array<SettingKey, 8> kWonCounts{{{kResults, u"j1"},
+                                                       {kResults, u"j2"},
+                                                       {kResults, u"j3"},
+                                                       {kResults, u"j4"},
+                                                       {kResults, u"j5"},
+                                                       {kResults, u"j6"},
+                                                       {kResults, u"j7"},
+                                                       {kResults, u"j8"}}};
+
+// A title's font: without its colour key start-up keeps the design font;
+// with it, a missing face is the default face and a missing size 0.
+struct TitleFontKeys {
+    SettingKey face, size, colour;
+};
+inline constexpr TitleFontKeys kMainTitleFont{
+    {kFonts, u"主标题字体"}, {kFonts, u"主标题字体大小"}, {kFonts, u"主标题字体颜色"}};
+inline constexpr TitleFontKeys kSubtitleFont{
+    {kFonts, u"副标题字体"}, {kFonts, u"副标题字体大小"}, {kFonts, u"副标题字体颜色"}};
+
+// Values compared byte for byte.
+inline constexpr char16_t kFullScreen[] = u"全屏";
+inline constexpr char16_t kWindowed[] = u"窗口";
+inline constexpr std::array<const char16_t*, 4> kWheelStyles{u"zp1", u"zp2", u"zp3", u"zp4"};
+
+}  // namespace keys
+
+}  // namespace quillaro
