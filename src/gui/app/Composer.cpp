@@ -97,8 +97,7 @@ void ComposeMainWindow(MainWindow& window) {
         TellIfNotSaved(ctx, preset, kSettingsNotSavedMessage);
     // Music switch.
     const bool musicOff = settings.read(keys::kMusic) == kFalse;
-    window.menu().checkOnly(musicOff ? QStringLiteral("禁用背景音乐") : QStringLiteral("启用背景音乐"),
-                            {QStringLiteral("启用背景音乐"), QStringLiteral("禁用背景音乐")});
+    window.menu().checkOnly(musicOff ? MenuItem::MusicOff : MenuItem::MusicOn, {MenuItem::MusicOn, MenuItem::MusicOff});
     // Auto-stop and speed.
     const QString autoStop = settings.read(keys::kAutoStop);
     c.autoStopEdit->setText(!autoStop.isEmpty() && autoStop != QStringLiteral("0") ? autoStop : QStringLiteral("0"));
@@ -110,12 +109,10 @@ void ComposeMainWindow(MainWindow& window) {
     QStringList styleValues;
     for (const char16_t* value : keys::kWheelStyles)
         styleValues << QString::fromUtf16(value);
-    const QStringList styleItems = {QStringLiteral("样式一"), QStringLiteral("样式二"), QStringLiteral("样式三"),
-                                    QStringLiteral("样式四")};
     const qsizetype styleIndex = styleValues.indexOf(style);
     if (styleIndex >= 0) {
         ShowWheelPicture(window, static_cast<int>(styleIndex) + 1);
-        window.menu().checkOnly(styleItems[styleIndex], styleItems);
+        window.menu().checkOnly(kWheelStyleItems[styleIndex], kWheelStyleItems);
     } else {
         ShowWheelPicture(window, 1);
     }

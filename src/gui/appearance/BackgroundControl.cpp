@@ -13,8 +13,8 @@
 namespace quillaro {
 
 BackgroundControl::BackgroundControl(MainWindow& window) : QObject(&window), window_(window) {
-    connect(window.menu().item(QStringLiteral("更换背景图")), &QAction::triggered, this, [this] { change(); });
-    connect(window.menu().item(QStringLiteral("取消背景图")), &QAction::triggered, this, [this] { remove(); });
+    connect(window.menu().action(MenuItem::ChangeBackground), &QAction::triggered, this, [this] { change(); });
+    connect(window.menu().action(MenuItem::RemoveBackground), &QAction::triggered, this, [this] { remove(); });
 }
 
 void BackgroundControl::change() {

@@ -12,15 +12,10 @@
 
 namespace quillaro {
 
-namespace {
-const QString kOn = QStringLiteral("启用背景音乐");
-const QString kOff = QStringLiteral("禁用背景音乐");
-}  // namespace
-
 MusicControl::MusicControl(MainWindow& window) : QObject(&window), window_(window) {
-    connect(window.menu().item(QStringLiteral("更换背景音乐")), &QAction::triggered, this, [this] { change(); });
-    connect(window.menu().item(kOn), &QAction::triggered, this, [this] { setEnabled(true); });
-    connect(window.menu().item(kOff), &QAction::triggered, this, [this] { setEnabled(false); });
+    connect(window.menu().action(MenuItem::ChangeMusic), &QAction::triggered, this, [this] { change(); });
+    connect(window.menu().action(MenuItem::MusicOn), &QAction::triggered, this, [this] { setEnabled(true); });
+    connect(window.menu().action(MenuItem::MusicOff), &QAction::triggered, this, [this] { setEnabled(false); });
 }
 
 void MusicControl::change() {
@@ -33,7 +28,7 @@ void MusicControl::change() {
 }
 
 void MusicControl::setEnabled(bool enabled) {
-    window_.menu().checkOnly(enabled ? kOn : kOff, {kOn, kOff});
+    window_.menu().checkOnly(enabled ? MenuItem::MusicOn : MenuItem::MusicOff, {MenuItem::MusicOn, MenuItem::MusicOff});
     AppContext& ctx = window_.context();
     TellIfNotSaved(ctx,
                    WriteSetting(ctx.files.settingsFile(), keys::kMusic,

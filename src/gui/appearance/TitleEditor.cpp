@@ -11,9 +11,9 @@
 namespace quillaro {
 
 TitleEditor::TitleEditor(MainWindow& window) : QObject(&window), window_(window) {
-    connect(window.menu().item(QStringLiteral("主标题")), &QAction::triggered, this,
+    connect(window.menu().action(MenuItem::MainTitle), &QAction::triggered, this,
             [this] { edit(MainTitleRole(window_)); });
-    connect(window.menu().item(QStringLiteral("副标题")), &QAction::triggered, this,
+    connect(window.menu().action(MenuItem::Subtitle), &QAction::triggered, this,
             [this] { edit(SubtitleRole(window_)); });
 }
 

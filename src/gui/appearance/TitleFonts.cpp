@@ -25,9 +25,9 @@ int pointSize(const QFont& font) {
 }  // namespace
 
 TitleFonts::TitleFonts(MainWindow& window) : QObject(&window), window_(window) {
-    connect(window.menu().item(QStringLiteral("主标题字体")), &QAction::triggered, this,
+    connect(window.menu().action(MenuItem::MainTitleFont), &QAction::triggered, this,
             [this] { choose(MainTitleRole(window_)); });
-    connect(window.menu().item(QStringLiteral("副标题字体")), &QAction::triggered, this,
+    connect(window.menu().action(MenuItem::SubtitleFont), &QAction::triggered, this,
             [this] { choose(SubtitleRole(window_)); });
 }
 

@@ -9,23 +9,15 @@
 
 namespace quillaro {
 
-namespace {
-const QStringList& styleItems() {
-    static const QStringList items = {QStringLiteral("样式一"), QStringLiteral("样式二"), QStringLiteral("样式三"),
-                                      QStringLiteral("样式四")};
-    return items;
-}
-}  // namespace
-
 WheelStyles::WheelStyles(MainWindow& window) : QObject(&window), window_(window) {
     for (int n = 1; n <= 4; ++n)
-        connect(window.menu().item(styleItems()[n - 1]), &QAction::triggered, this, [this, n] { select(n); });
+        connect(window.menu().action(kWheelStyleItems[n - 1]), &QAction::triggered, this, [this, n] { select(n); });
 }
 
 void WheelStyles::select(int n) {
     // A checkable item has already toggled itself when it is chosen; this
     // puts the mark back on it even when it was the checked one.
-    window_.menu().checkOnly(styleItems()[n - 1], styleItems());
+    window_.menu().checkOnly(kWheelStyleItems[n - 1], kWheelStyleItems);
     ShowWheelPicture(window_, n);
     AppContext& ctx = window_.context();
     TellIfNotSaved(ctx,

@@ -11,12 +11,12 @@ namespace quillaro {
 
 void InstallSettingsDialogs(MainWindow& window) {
     ContextMenu& menu = window.menu();
-    QObject::connect(menu.item(QStringLiteral("奖项设置")), &QAction::triggered, &window,
+    QObject::connect(menu.action(MenuItem::PrizeSettings), &QAction::triggered, &window,
                      [&window] { OpenPasswordWindow(window); });
-    QObject::connect(menu.item(QStringLiteral("中奖结果")), &QAction::triggered, &window,
+    QObject::connect(menu.action(MenuItem::Results), &QAction::triggered, &window,
                      [&window] { OpenResultsWithPassword(window); });
     auto* panel = new DisplaySettingsPanel(window);
-    QObject::connect(menu.item(QStringLiteral("其它设置")), &QAction::triggered, panel,
+    QObject::connect(menu.action(MenuItem::OtherSettings), &QAction::triggered, panel,
                      &DisplaySettingsPanel::open);
 }
 

@@ -89,7 +89,7 @@ void RollingDraw::StartStopToggle() {
     if (g.RollingFlag) {
         // Start.
         c.startStopButton->setText(kStop);
-        if (window_.menu().item(QStringLiteral("启用背景音乐"))->isChecked())
+        if (window_.menu().action(MenuItem::MusicOn)->isChecked())
             context_.host.playMusicLoop(context_.files.musicFile());
         ResetHighlight();
         // A speed that is no usable interval rolls at the design speed:

@@ -20,9 +20,9 @@ void ShowAbout(Host& host) {
 
 void InstallHelpAbout(MainWindow& window) {
     Host& host = window.context().host;
-    QObject::connect(window.menu().item(QStringLiteral("帮助")), &QAction::triggered, &window,
+    QObject::connect(window.menu().action(MenuItem::Help), &QAction::triggered, &window,
                      [&host] { ShowHelp(host); });
-    QObject::connect(window.menu().item(QStringLiteral("关于")), &QAction::triggered, &window,
+    QObject::connect(window.menu().action(MenuItem::About), &QAction::triggered, &window,
                      [&host] { ShowAbout(host); });
 }
 

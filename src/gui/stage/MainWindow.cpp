@@ -210,12 +210,12 @@ void MainWindow::bindMenu() {
     c.wheelSizeCaption->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(c.wheelSizeCaption, &QWidget::customContextMenuRequested, this, &MainWindow::openContextMenu);
 
-    connect(menu_->item(QStringLiteral("退出")), &QAction::triggered, this, &MainWindow::requestExit);
-    connect(menu_->item(QStringLiteral("全屏")), &QAction::triggered, this,
+    connect(menu_->action(MenuItem::Exit), &QAction::triggered, this, &MainWindow::requestExit);
+    connect(menu_->action(MenuItem::FullScreen), &QAction::triggered, this,
             [this] { TellIfNotSaved(context_, ApplyFullScreen(*this), kSettingsNotSavedMessage); });
-    connect(menu_->item(QStringLiteral("窗口")), &QAction::triggered, this,
+    connect(menu_->action(MenuItem::Windowed), &QAction::triggered, this,
             [this] { TellIfNotSaved(context_, ApplyWindowed(*this), kSettingsNotSavedMessage); });
-    connect(menu_->item(QStringLiteral("转盘放大")), &QAction::triggered, this, [this] { EnlargeWheel(*this); });
+    connect(menu_->action(MenuItem::EnlargeWheel), &QAction::triggered, this, [this] { EnlargeWheel(*this); });
 }
 
 void MainWindow::openContextMenu() { menu_->openAtCursor(); }

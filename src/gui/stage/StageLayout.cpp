@@ -88,7 +88,7 @@ WriteResult ApplyFullScreen(MainWindow& window) {
     const QSize screen = ctx.host.screenSize();
     setFrameless(window, true);
     window.setGeometry(0, 0, screen.width(), screen.height());
-    window.menu().checkOnly(QStringLiteral("全屏"), {QStringLiteral("全屏"), QStringLiteral("窗口")});
+    window.menu().checkOnly(MenuItem::FullScreen, {MenuItem::FullScreen, MenuItem::Windowed});
     return WriteSetting(ctx.files.settingsFile(), keys::kInterfaceSize, QString::fromUtf16(keys::kFullScreen));
 }
 
@@ -101,7 +101,7 @@ WriteResult ApplyWindowed(MainWindow& window) {
     if (!frameFit)
         frameFit = new WindowedFrameFit(window);
     frameFit->fit(corner, QSize(screen.width() - 20, screen.height() - 20));
-    window.menu().checkOnly(QStringLiteral("窗口"), {QStringLiteral("全屏"), QStringLiteral("窗口")});
+    window.menu().checkOnly(MenuItem::Windowed, {MenuItem::FullScreen, MenuItem::Windowed});
     return WriteSetting(ctx.files.settingsFile(), keys::kInterfaceSize, QString::fromUtf16(keys::kWindowed));
 }
 
