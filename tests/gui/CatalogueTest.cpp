@@ -86,6 +86,6 @@ TEST(Catalogue, MainWindowMatchesItsDesign) {
     EXPECT_FALSE(c.effectsOffBox->isChecked());
     // Slots 5 to 8 carry a picture in the design, 1 to 4 none.
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(c.slotBoxes[i]->picture().isEmpty(), i < 4) << "slot " << i + 1;
-    EXPECT_EQ(window.SlotFrames.size(), 8);
+        EXPECT_EQ(c.SlotFrames[i]->picture().isEmpty(), i < 4) << "slot " << i + 1;
+    EXPECT_EQ(window.controls().SlotFrames.size(), 8);
 }

@@ -74,7 +74,7 @@ TEST(Composition, FirstStartInAnEmptyFolder) {
     EXPECT_EQ(s.c().wheelSizeEdit->text(), "0");
     EXPECT_EQ(s.c().wheelPicture->picture().bytes, resource(":/assets/wheel1.jpg"));
     for (int i = 0; i < 8; ++i)
-        EXPECT_TRUE(s.c().slotBoxes[i]->picture().isEmpty()) << "slot " << i + 1;
+        EXPECT_TRUE(s.c().SlotFrames[i]->picture().isEmpty()) << "slot " << i + 1;
     EXPECT_TRUE(s.window->backgroundPicture().isEmpty());
     // The wheel's outline is its inscribed circle.
     const QRegion mask = s.c().wheelFrame->mask();
@@ -199,13 +199,13 @@ TEST(Composition, PicturesFromTheProgramFolder) {
     red.save(s.dir.path(QStringLiteral("底图.jpg")));
     s.dir.writeBytes(QStringLiteral("奖品图片/5.jpg"), "not a picture");
     s.start();
-    EXPECT_FALSE(s.c().slotBoxes[3]->picture().image.isNull());
-    EXPECT_EQ(s.c().slotBoxes[3]->picture().bytes, s.dir.readBytes(QStringLiteral("奖品图片/4.jpg")));
+    EXPECT_FALSE(s.c().SlotFrames[3]->picture().image.isNull());
+    EXPECT_EQ(s.c().SlotFrames[3]->picture().bytes, s.dir.readBytes(QStringLiteral("奖品图片/4.jpg")));
     EXPECT_FALSE(s.window->backgroundPicture().image.isNull());
     // Undecodable bytes are kept as the picture but show nothing.
-    EXPECT_FALSE(s.c().slotBoxes[4]->picture().isEmpty());
-    EXPECT_TRUE(s.c().slotBoxes[4]->picture().image.isNull());
-    EXPECT_TRUE(s.c().slotBoxes[0]->picture().isEmpty());
+    EXPECT_FALSE(s.c().SlotFrames[4]->picture().isEmpty());
+    EXPECT_TRUE(s.c().SlotFrames[4]->picture().image.isNull());
+    EXPECT_TRUE(s.c().SlotFrames[0]->picture().isEmpty());
 }
 
 TEST(WheelLayout, EnlargementStepsMatchTheTable) {

@@ -53,7 +53,7 @@ TEST(ContextMenu, RightButtonOnTheWindowAndItsControlsOpensItAtTheCursor) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QList<QWidget*> openers = {&window,       c.mainTitle,    c.subtitle,     c.wheelFrame,
-                                     c.wheelPicture, c.slotBoxes[0], c.slotBoxes[7], c.startLabel,
+                                     c.wheelPicture, c.SlotFrames[0], c.SlotFrames[7], c.startLabel,
                                      c.resultPicture, c.wheelSizeCaption};
     for (QWidget* w : openers) {
         SCOPED_TRACE(w->objectName().toStdString());

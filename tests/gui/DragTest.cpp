@@ -52,7 +52,7 @@ struct Positions {
 Positions positions(RunningApp& app) {
     MainControls& c = app.controls();
     return {c.mainTitle->pos(), c.subtitle->pos(), c.wheelFrame->pos(), c.resultPicture->pos(),
-            c.slotBoxes[0]->mapTo(&app.window(), QPoint(0, 0))};
+            c.SlotFrames[0]->mapTo(&app.window(), QPoint(0, 0))};
 }
 
 std::ostream& operator<<(std::ostream& os, const Positions& p) {
@@ -102,7 +102,7 @@ TEST(Dragging, ADragMovesTheElementAndStoresItsCornerOnRelease) {
         c.wheelPicture->resize(440, 500);
         QWidget* moving = t.moving(c);
         const QPoint start = moving->pos();
-        const QPoint slot1 = c.slotBoxes[0]->mapTo(&app.window(), QPoint(0, 0));
+        const QPoint slot1 = c.SlotFrames[0]->mapTo(&app.window(), QPoint(0, 0));
         Mouse mouse(app.window());
         const QPoint from = mouse.on(t.pressed(c), t.pressAt);
         ASSERT_EQ(app.window().childAt(from), t.pressed(c)) << "the press would land elsewhere";
@@ -119,7 +119,7 @@ TEST(Dragging, ADragMovesTheElementAndStoresItsCornerOnRelease) {
         EXPECT_EQ(dir.config(t.leftKey), QString::number(start.x() + t.by.x()));
         EXPECT_EQ(dir.config(t.topKey), QString::number(start.y() + t.by.y()));
         if (moving == c.wheelFrame) {  // the prizes move with the wheel
-            EXPECT_EQ(c.slotBoxes[0]->mapTo(&app.window(), QPoint(0, 0)), slot1 + t.by);
+            EXPECT_EQ(c.SlotFrames[0]->mapTo(&app.window(), QPoint(0, 0)), slot1 + t.by);
         }
         for (const QString& key : kPositionKeys) {
             if (key != t.leftKey && key != t.topKey) {
@@ -154,9 +154,9 @@ TEST(Dragging, PressesThatAreNotADragMoveAndStoreNothing) {
          Qt::ShiftModifier},
         {"plain press on the wheel picture", [](MainControls& c) -> QWidget* { return c.wheelPicture; },
          {250, 20}, {}},
-        {"Ctrl on a prize picture", [](MainControls& c) -> QWidget* { return c.slotBoxes[0]; }, {50, 30},
+        {"Ctrl on a prize picture", [](MainControls& c) -> QWidget* { return c.SlotFrames[0]; }, {50, 30},
          Qt::ControlModifier},
-        {"Ctrl on the eighth prize picture", [](MainControls& c) -> QWidget* { return c.slotBoxes[7]; }, {50, 30},
+        {"Ctrl on the eighth prize picture", [](MainControls& c) -> QWidget* { return c.SlotFrames[7]; }, {50, 30},
          Qt::ControlModifier},
         {"Ctrl on the start label", [](MainControls& c) -> QWidget* { return c.startLabel; }, {48, 56},
          Qt::ControlModifier},

@@ -181,7 +181,7 @@ protected:
     ProgramWindow window{context};
     FireworksPlayer player{&window, host};
 
-    QList<EffectWindow*> overlays() const { return window.findChildren<EffectWindow*>(); }
+    QList<FireworksOverlay*> overlays() const { return window.findChildren<FireworksOverlay*>(); }
 };
 
 TEST_F(FireworksPlayerTest, TheHostsRandomValueChoosesTheAnimation) {
@@ -204,7 +204,7 @@ TEST_F(FireworksPlayerTest, TheHostsRandomValueChoosesTheAnimation) {
 
 TEST_F(FireworksPlayerTest, EveryShowingSeedsAndChoosesAnewAndReplacesTheLastOverlay) {
     host.randomValues = {6, 4, 5};
-    QPointer<EffectWindow> previous;
+    QPointer<FireworksOverlay> previous;
     const int expected[] = {6, 4, 5};
     for (int i = 0; i < 3; ++i) {
         player.ShowFireworks();
@@ -222,7 +222,7 @@ TEST_F(FireworksPlayerTest, OverlayCoversTheWindowOnTopAndShowsTheWheelThrough) 
 
     host.randomValues = {4};
     player.ShowFireworks();
-    EffectWindow* overlay = player.overlay();
+    FireworksOverlay* overlay = player.overlay();
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->parentWidget(), &window);
     EXPECT_EQ(overlay->geometry(), window.rect());
@@ -275,7 +275,7 @@ TEST_F(FireworksPlayerTest, CloseFireworksClosesAtOnce) {
 
     host.randomValues = {6};
     player.ShowFireworks();
-    QPointer<EffectWindow> overlay = player.overlay();
+    QPointer<FireworksOverlay> overlay = player.overlay();
     ASSERT_FALSE(overlay.isNull());
 
     player.closeFireworks();
@@ -292,7 +292,7 @@ TEST_F(FireworksPlayerTest, CloseFireworksClosesAtOnce) {
 TEST_F(FireworksPlayerTest, ShowingClosesItselfWhenItsTimeIsUp) {
     player.setDurationForTests(30);
     player.ShowFireworks();
-    QPointer<EffectWindow> overlay = player.overlay();
+    QPointer<FireworksOverlay> overlay = player.overlay();
     ASSERT_TRUE(player.isOpen());
     EXPECT_TRUE(SpinUntil([&] { return !player.isOpen(); }, 5000));
     EXPECT_TRUE(overlay.isNull());
@@ -310,7 +310,7 @@ TEST_F(FireworksPlayerTest, TheTimerOfAnEarlierShowingLeavesALaterOneOpen) {
             player.closeFireworks();
         player.setDurationForTests(60000);
         player.ShowFireworks();
-        QPointer<EffectWindow> second = player.overlay();
+        QPointer<FireworksOverlay> second = player.overlay();
 
         SpinUntil([] { return false; }, 300);  // well past the first showing's time
         EXPECT_TRUE(player.isOpen());

@@ -17,7 +17,7 @@ namespace {
 
 // A real double-click on the slot's picture, through the window.
 void doubleClickSlot(RunningApp& app, int slot) {
-    PictureBox* box = app.controls().slotBoxes[slot - 1];
+    PictureBox* box = app.controls().SlotFrames[slot - 1];
     const QPoint at = box->mapTo(&app.window(), box->rect().center());
     ASSERT_EQ(app.window().childAt(at), box);
     QTest::mouseDClick(app.window().windowHandle(), Qt::LeftButton, {}, at);
@@ -52,17 +52,17 @@ TEST(PrizePictures, ADoubleClickedSlotTakesTheChosenPicture) {
         ASSERT_EQ(app.host.fileFilters, QStringList{"图形文件|*.jpg;*.jpeg;*.png"});
         EXPECT_TRUE(app.context().draw.SavedPicture.isEmpty());
         EXPECT_EQ(dir.readBytes(slotFile(slot)), chosen);
-        EXPECT_EQ(app.controls().slotBoxes[slot - 1]->picture().bytes, chosen);
-        EXPECT_EQ(app.controls().slotBoxes[slot - 1]->picture().image.size(), QSize(120, 80));
+        EXPECT_EQ(app.controls().SlotFrames[slot - 1]->picture().bytes, chosen);
+        EXPECT_EQ(app.controls().SlotFrames[slot - 1]->picture().image.size(), QSize(120, 80));
         for (int other = 1; other <= 8; ++other) {
             if (other == slot)
                 continue;
             EXPECT_EQ(dir.readBytes(slotFile(other)), before[other - 1]) << other;
-            EXPECT_EQ(app.controls().slotBoxes[other - 1]->picture().bytes, before[other - 1]) << other;
+            EXPECT_EQ(app.controls().SlotFrames[other - 1]->picture().bytes, before[other - 1]) << other;
         }
 
         app.restart();
-        EXPECT_EQ(app.controls().slotBoxes[slot - 1]->picture().bytes, chosen);
+        EXPECT_EQ(app.controls().SlotFrames[slot - 1]->picture().bytes, chosen);
     }
 }
 
@@ -75,7 +75,7 @@ TEST(PrizePictures, CancelOnlyEmptiesTheSavedPicture) {
     EXPECT_EQ(app.host.fileFilters.size(), 1);
     EXPECT_TRUE(app.context().draw.SavedPicture.isEmpty());
     EXPECT_EQ(dir.readBytes(slotFile(3)), before[2]);
-    EXPECT_EQ(app.controls().slotBoxes[2]->picture().bytes, before[2]);
+    EXPECT_EQ(app.controls().SlotFrames[2]->picture().bytes, before[2]);
 }
 
 TEST(PrizePictures, TheSlotsOwnFileKeepsItsPicture) {
@@ -85,8 +85,8 @@ TEST(PrizePictures, TheSlotsOwnFileKeepsItsPicture) {
     app.host.fileAnswers = {{true, dir.path(slotFile(5))}};
     doubleClickSlot(app, 5);
     EXPECT_EQ(dir.readBytes(slotFile(5)), before[4]);
-    EXPECT_EQ(app.controls().slotBoxes[4]->picture().bytes, before[4]);
-    EXPECT_FALSE(app.controls().slotBoxes[4]->picture().image.isNull());
+    EXPECT_EQ(app.controls().SlotFrames[4]->picture().bytes, before[4]);
+    EXPECT_FALSE(app.controls().SlotFrames[4]->picture().image.isNull());
 }
 
 // A copy that fails keeps the old file, and the slot shows it.
@@ -100,7 +100,7 @@ TEST(PrizePictures, AFailedCopyKeepsTheOldPicture) {
     doubleClickSlot(app, 6);
     EXPECT_EQ(app.host.fileFilters.size(), 2);
     EXPECT_EQ(dir.readBytes(slotFile(6)), before[5]);
-    EXPECT_EQ(app.controls().slotBoxes[5]->picture().bytes, before[5]);
+    EXPECT_EQ(app.controls().SlotFrames[5]->picture().bytes, before[5]);
     EXPECT_EQ(QDir(dir.path("奖品图片")).entryList(QDir::Files).size(), 8);
 }
 
@@ -114,7 +114,7 @@ TEST(PrizePictures, AnUndecodablePictureIsCopiedButShowsNothing) {
         app.host.fileAnswers = {{true, dir.path("bad.jpg")}};
         doubleClickSlot(app, 2);
         EXPECT_EQ(dir.readBytes(slotFile(2)), bad);
-        EXPECT_TRUE(app.controls().slotBoxes[1]->picture().image.isNull());
+        EXPECT_TRUE(app.controls().SlotFrames[1]->picture().image.isNull());
         app.window().grab();  // paints without it
     }
 }
@@ -129,7 +129,7 @@ TEST(PrizePictures, AMissingPictureFolderIsMadeAgain) {
     app.host.fileAnswers = {{true, dir.path("x.jpg")}};
     doubleClickSlot(app, 4);
     EXPECT_EQ(dir.readBytes(slotFile(4)), chosen);
-    EXPECT_EQ(app.controls().slotBoxes[3]->picture().bytes, chosen);
+    EXPECT_EQ(app.controls().SlotFrames[3]->picture().bytes, chosen);
 }
 
 // JPEG under either extension and PNG are offered wherever a picture is
@@ -143,7 +143,7 @@ TEST(PictureChoices, PngAndJpegFilesAreTakenUnderTheFixedName) {
     };
     const Target targets[] = {
         {"slot 3", slotFile(3), [](RunningApp& a) { doubleClickSlot(a, 3); },
-         [](RunningApp& a) { return a.controls().slotBoxes[2]->picture(); }},
+         [](RunningApp& a) { return a.controls().SlotFrames[2]->picture(); }},
         {"background", QStringLiteral("底图.jpg"), [](RunningApp& a) { a.choose(QStringLiteral("更换背景图")); },
          [](RunningApp& a) { return a.window().backgroundPicture(); }},
     };

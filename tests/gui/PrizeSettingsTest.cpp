@@ -202,7 +202,7 @@ TEST(PrizeSettings, BothWindowsShowTheSlotPicturesEvenTheOneHeldAsideByADraw) {
     emit p.c().startLabel->leftButtonDown({5, 5}, 0);
     emit p.c().stepTimer->tick();
     emit p.c().stepTimer->tick();
-    ASSERT_TRUE(p.c().slotBoxes[1]->picture().isEmpty());
+    ASSERT_TRUE(p.c().SlotFrames[1]->picture().isEmpty());
     PrizeSettingsWindow settings(*p.window);
     ResultsWindow results(*p.window);
     EXPECT_EQ(settings.pictureBox(2)->picture(), filePicture(2));

@@ -48,7 +48,7 @@ struct Stage : test::ProgramStage {
     int raisedSlot() {
         int found = 0;
         for (int i = 0; i < 8; ++i)
-            if (c().slotBoxes[i]->border() == PictureBox::Border::Raised)
+            if (c().SlotFrames[i]->border() == PictureBox::Border::Raised)
                 found = found ? -1 : i + 1;
         return found;
     }
@@ -72,12 +72,12 @@ TEST(Rolling, HighlightRunsRoundTheSlotsInOrder) {
     EXPECT_LE(s.g().StepBudget, 130000);
 
     // First tick: slot 1 lit, slot 8 reloaded from its file.
-    s.c().slotBoxes[7]->setPicture(Picture());
+    s.c().SlotFrames[7]->setPicture(Picture());
     s.tick();
     EXPECT_EQ(s.g().HighlightSlot, 1);
     EXPECT_EQ(s.raisedSlot(), 1);
-    EXPECT_EQ(s.c().slotBoxes[7]->picture(), s.filePicture(8));
-    EXPECT_TRUE(s.c().slotBoxes[0]->picture().isEmpty());
+    EXPECT_EQ(s.c().SlotFrames[7]->picture(), s.filePicture(8));
+    EXPECT_TRUE(s.c().SlotFrames[0]->picture().isEmpty());
     EXPECT_EQ(s.c().resultPicture->picture(), s.filePicture(1));
 
     const int expected[] = {2, 3, 4, 5, 6, 7, 8, 1, 2};
@@ -87,7 +87,7 @@ TEST(Rolling, HighlightRunsRoundTheSlotsInOrder) {
         EXPECT_EQ(s.raisedSlot(), slot);
         EXPECT_EQ(s.c().resultPicture->picture(), s.filePicture(slot));
         const int left = slot == 1 ? 8 : slot - 1;
-        EXPECT_EQ(s.c().slotBoxes[left - 1]->picture(), s.filePicture(left));
+        EXPECT_EQ(s.c().SlotFrames[left - 1]->picture(), s.filePicture(left));
     }
 }
 
@@ -106,10 +106,10 @@ TEST(Rolling, StopLandsOnTheDrawnPrizeAtTheNextStep) {
 
     s.tick();
     // Slot 5 restored, slot 2 lit and showing its picture, the result too.
-    EXPECT_EQ(s.c().slotBoxes[4]->picture(), s.filePicture(5));
-    EXPECT_EQ(s.c().slotBoxes[4]->border(), PictureBox::Border::None);
+    EXPECT_EQ(s.c().SlotFrames[4]->picture(), s.filePicture(5));
+    EXPECT_EQ(s.c().SlotFrames[4]->border(), PictureBox::Border::None);
     EXPECT_EQ(s.raisedSlot(), 2);
-    EXPECT_EQ(s.c().slotBoxes[1]->picture(), s.filePicture(2));
+    EXPECT_EQ(s.c().SlotFrames[1]->picture(), s.filePicture(2));
     EXPECT_EQ(s.c().resultPicture->picture(), s.filePicture(2));
     EXPECT_EQ(s.c().startStopButton->text(), QStringLiteral("开始"));
     EXPECT_TRUE(s.c().startStopButton->isEnabled());

@@ -1,8 +1,6 @@
 #include "core/store/ProgramFiles.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 
 namespace quillaro {
 
@@ -12,10 +10,8 @@ ProgramFiles::ProgramFiles(QString dir) : dir_(std::move(dir)) {
 }
 
 QString ProgramFiles::executableDir() {
-    const QFileInfo exe(QStringLiteral("/proc/self/exe"));
-    const QString target = exe.symLinkTarget();
-    if (!target.isEmpty())
-        return QFileInfo(target).absolutePath();
+    // The folder of the running executable itself, whatever the working
+    // directory and however the program was started.
     return QCoreApplication::applicationDirPath();
 }
 

@@ -9,7 +9,7 @@ class ProgramFiles {
 public:
     // dir: the program directory, without a trailing separator.
     explicit ProgramFiles(QString dir);
-    // The folder of the running executable (from /proc/self/exe).
+    // The folder of the running executable (needs the application object).
     static QString executableDir();
 
     const QString& dir() const { return dir_; }

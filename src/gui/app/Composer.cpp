@@ -116,9 +116,9 @@ void ComposeMainWindow(MainWindow& window) {
     } else {
         ShowWheelPicture(window, 1);
     }
-    // SlotFrames are filled by the design; the prize pictures.
+    // The prize pictures, in the slot frames the design made.
     for (int n = 1; n <= 8; ++n)
-        window.SlotFrames[n - 1]->setPicture(Picture::fromFile(ctx.files.prizePicture(n)));
+        window.controls().SlotFrames[n - 1]->setPicture(Picture::fromFile(ctx.files.prizePicture(n)));
     // Titles.
     const QString mainTitle = settings.read(keys::kMainTitle);
     if (!mainTitle.isEmpty())

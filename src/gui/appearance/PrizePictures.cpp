@@ -13,7 +13,7 @@ namespace quillaro {
 
 PrizePictures::PrizePictures(MainWindow& window) : QObject(&window), window_(window) {
     for (int slot = 1; slot <= 8; ++slot)
-        connect(window.SlotFrames[slot - 1], &PressReporter::doubleClicked, this, [this, slot] { replace(slot); });
+        connect(window.controls().SlotFrames[slot - 1], &PressReporter::doubleClicked, this, [this, slot] { replace(slot); });
 }
 
 void PrizePictures::replace(int slot) {
@@ -29,7 +29,7 @@ void PrizePictures::replace(int slot) {
     QDir().mkdir(ctx.files.prizeFolder());
     // A failed copy keeps the old file, which is then shown again.
     const WriteResult copied = CopyFileReplacing(answer.path, target);
-    window_.SlotFrames[slot - 1]->setPicture(ReadPictureFile(target));
+    window_.controls().SlotFrames[slot - 1]->setPicture(ReadPictureFile(target));
     TellIfNotSaved(ctx, copied, kPictureNotSavedMessage);
 }
 

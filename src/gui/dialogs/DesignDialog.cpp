@@ -51,9 +51,9 @@ PictureBox* DesignDialog::addSlotPicture(int slot, int left) {
 }
 
 Picture ShownSlotPicture(MainWindow& window, int slot) {
-    PictureBox* box = window.SlotFrames.value(slot - 1);
-    if (!box)
+    if (slot < 1 || slot > 8)
         return Picture();
+    PictureBox* box = window.controls().SlotFrames[slot - 1];
     const DrawState& g = window.context().draw;
     if (box->picture().isEmpty() && g.HighlightSlot == slot)
         return g.SavedPicture;

@@ -17,7 +17,7 @@ FireworksShow::Style StyleOf(int animation) { return static_cast<FireworksShow::
 
 }  // namespace
 
-EffectWindow::EffectWindow(QWidget* stage, int animation, uint32_t seed)
+FireworksOverlay::FireworksOverlay(QWidget* stage, int animation, uint32_t seed)
     : QWidget(stage), animation_(animation), seed_(seed),
       show_(std::make_unique<FireworksShow>(StyleOf(animation), seed, stage->size())) {
     setObjectName(QStringLiteral("EffectWindow"));
@@ -31,16 +31,16 @@ EffectWindow::EffectWindow(QWidget* stage, int animation, uint32_t seed)
 
     frameTimer_.setTimerType(Qt::PreciseTimer);
     frameTimer_.setInterval(kFrameMs);
-    connect(&frameTimer_, &QTimer::timeout, this, &EffectWindow::nextFrame);
+    connect(&frameTimer_, &QTimer::timeout, this, &FireworksOverlay::nextFrame);
     clock_.start();
     frameTimer_.start();
     raise();
     show();
 }
 
-EffectWindow::~EffectWindow() = default;
+FireworksOverlay::~FireworksOverlay() = default;
 
-bool EffectWindow::eventFilter(QObject* watched, QEvent* event) {
+bool FireworksOverlay::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize) {
         QWidget* stage = parentWidget();
         if (stage->size() != show_->canvas())
@@ -52,7 +52,7 @@ bool EffectWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void EffectWindow::nextFrame() {
+void FireworksOverlay::nextFrame() {
     // Controls raised or added since keep below the fireworks.
     if (QWidget* stage = parentWidget()) {
         const QObjectList& siblings = stage->children();
@@ -72,7 +72,7 @@ void EffectWindow::nextFrame() {
         frameTimer_.stop();
 }
 
-void EffectWindow::paintEvent(QPaintEvent*) {
+void FireworksOverlay::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     show_->render(painter, frameTime_);
 }
@@ -88,7 +88,7 @@ void FireworksPlayer::ShowFireworks() {
     lastChoice_ = std::clamp(host_.randomInRange(4, 6), 4, 6);
     // The layout of the sparks differs from one showing to the next too.
     const uint32_t seed = host_.uptimeMs() ^ (++showings_ * 0x9E3779B9u);
-    auto* overlay = new EffectWindow(stage_, lastChoice_, seed);
+    auto* overlay = new FireworksOverlay(stage_, lastChoice_, seed);
     overlay_ = overlay;
     // Tied to this overlay: it goes with it, so it can never close a later one.
     QTimer::singleShot(durationMs_, overlay, [this, overlay] {
@@ -100,7 +100,7 @@ void FireworksPlayer::ShowFireworks() {
 void FireworksPlayer::closeFireworks() {
     if (overlay_.isNull())
         return;
-    EffectWindow* overlay = overlay_.data();
+    FireworksOverlay* overlay = overlay_.data();
     overlay_.clear();
     delete overlay;
 }

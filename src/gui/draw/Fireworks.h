@@ -15,18 +15,19 @@ namespace quillaro {
 
 class Host;
 
-// A transparent child of the stage that covers it and stays above its
-// other children. A child rather than a translucent window of its own: that
-// needs a compositing window manager, and a child shares the stage's
-// stacking, so it can never end up behind a full-screen main window. It draws one fireworks show, timed by the clock rather
-// than by timer ticks, so a late tick only skips ahead; it never takes
-// mouse presses, the keyboard focus or a context menu.
-class EffectWindow : public QWidget {
+// The fireworks overlay (objectName "EffectWindow"): a transparent child of
+// the stage that covers it and stays above its other children. A child
+// rather than a translucent window of its own: that needs a compositing
+// window manager, and a child shares the stage's stacking, so it can never
+// end up behind a full-screen main window. It draws one fireworks show,
+// timed by the clock rather than by timer ticks, so a late tick only skips
+// ahead; it never takes mouse presses, the keyboard focus or a context menu.
+class FireworksOverlay : public QWidget {
     Q_OBJECT
 public:
     // Shows itself at once over `stage`, playing animation 4, 5 or 6.
-    EffectWindow(QWidget* stage, int animation, uint32_t seed);
-    ~EffectWindow() override;
+    FireworksOverlay(QWidget* stage, int animation, uint32_t seed);
+    ~FireworksOverlay() override;
 
     int animation() const { return animation_; }
     const FireworksShow& fireworks() const { return *show_; }
@@ -71,7 +72,7 @@ public:
     bool isOpen() const { return !overlay_.isNull(); }
     // The animation (4, 5 or 6) of the latest showing; 0 before the first.
     int lastChoice() const { return lastChoice_; }
-    EffectWindow* overlay() const { return overlay_.data(); }
+    FireworksOverlay* overlay() const { return overlay_.data(); }
 
     // Shortens the showing time for the showings that follow.
     void setDurationForTests(int ms) { durationMs_ = ms; }
@@ -79,7 +80,7 @@ public:
 private:
     QWidget* stage_;
     Host& host_;
-    QPointer<EffectWindow> overlay_;
+    QPointer<FireworksOverlay> overlay_;
     int lastChoice_ = 0;
     int durationMs_ = kShowingMs;
     uint32_t showings_ = 0;

@@ -99,7 +99,7 @@ void RollingDraw::StartStopToggle() {
         // start, whatever an earlier draw left of it ("0" or less: none).
         c.autoStopTimer->setInterval(0);
         c.autoStopTimer->setInterval(TruncateToInt(TextToNumber(c.autoStopEdit->text()) * 1000.0));
-        c.slotBoxes[0]->setBorder(PictureBox::Border::Raised);
+        c.SlotFrames[0]->setBorder(PictureBox::Border::Raised);
         engine_->SeedRandom(0, false);
         g.StepBudget = static_cast<int32_t>(engine_->RandomInRange(kFirstBudget, kLastBudget));
         c.resultPicture->setPicture(Picture());
@@ -118,7 +118,7 @@ void RollingDraw::StartStopToggle() {
 void RollingDraw::ResetHighlight() {
     DrawState& g = context_.draw;
     if (g.HighlightSlot >= 1 && g.HighlightSlot <= 8)
-        window_.SlotFrames[g.HighlightSlot - 1]->setPicture(g.SavedPicture);
+        window_.controls().SlotFrames[g.HighlightSlot - 1]->setPicture(g.SavedPicture);
     g.HighlightSlot = 0;
     g.StepBudget = 0;
     g.SavedPicture = Picture();
@@ -153,11 +153,11 @@ void RollingDraw::StepTick() {
             g.HighlightSlot = winner;
     }
     // The slot left behind shows its picture file again.
-    PictureBox* leftBox = window_.SlotFrames[left - 1];
+    PictureBox* leftBox = window_.controls().SlotFrames[left - 1];
     leftBox->setBorder(PictureBox::Border::None);
     leftBox->setPicture(Picture::fromFile(context_.files.prizePicture(left)));
     // The highlight: a raised border and the picture moved to the result.
-    PictureBox* lit = window_.SlotFrames[g.HighlightSlot - 1];
+    PictureBox* lit = window_.controls().SlotFrames[g.HighlightSlot - 1];
     lit->setBorder(PictureBox::Border::Raised);
     g.SavedPicture = lit->picture();
     lit->setPicture(Picture());
@@ -172,7 +172,7 @@ void RollingDraw::land() {
     c.startStopButton->setText(kStart);
     c.startStopButton->setEnabled(true);
     c.stepTimer->setInterval(0);
-    window_.SlotFrames[g.HighlightSlot - 1]->setPicture(g.SavedPicture);
+    window_.controls().SlotFrames[g.HighlightSlot - 1]->setPicture(g.SavedPicture);
     context_.host.playWave(winSound_);
     if (const WriteResult recorded = engine_->RecordWin(g.HighlightSlot); recorded)
         emit window_.winRecorded(g.HighlightSlot);

@@ -111,11 +111,11 @@ void MainWindow::buildDesign() {
     static const QPoint slotAt[8] = {{132, 69}, {260, 55}, {334, 172}, {347, 268},
                                      {260, 366}, {135, 379}, {60, 264}, {42, 172}};
     for (int i = 0; i < 8; ++i) {
-        c.slotBoxes[i] = named(new PictureBox(c.wheelPicture), QStringLiteral("图片框%1").arg(i + 1));
-        c.slotBoxes[i]->setGeometry(QRect(slotAt[i], QSize(106, 65)));
-        c.slotBoxes[i]->setCursor(Qt::PointingHandCursor);
+        c.SlotFrames[i] = named(new PictureBox(c.wheelPicture), QStringLiteral("图片框%1").arg(i + 1));
+        c.SlotFrames[i]->setGeometry(QRect(slotAt[i], QSize(106, 65)));
+        c.SlotFrames[i]->setCursor(Qt::PointingHandCursor);
         if (i >= 4)
-            c.slotBoxes[i]->setPicture(Picture::fromResource(QStringLiteral(":/assets/slot%1.jpg").arg(i + 1)));
+            c.SlotFrames[i]->setPicture(Picture::fromResource(QStringLiteral(":/assets/slot%1.jpg").arg(i + 1)));
     }
 
     c.startLabel = named(new TransparentLabel(QStringLiteral("开始"), c.wheelPicture), QStringLiteral("透明标签_开始"));
@@ -193,9 +193,6 @@ void MainWindow::buildDesign() {
     // The titles lie above the wheel and the result picture.
     c.mainTitle->raise();
     c.subtitle->raise();
-
-    for (int i = 0; i < 8; ++i)
-        SlotFrames.append(c.slotBoxes[i]);
 }
 
 void MainWindow::bindMenu() {
@@ -205,7 +202,7 @@ void MainWindow::bindMenu() {
                                                c.startLabel, c.stopLabel, c.resultPicture};
     for (PressReporter* w : menuOpeners)
         connect(w, &PressReporter::rightButtonDown, this, &MainWindow::openContextMenu);
-    for (PictureBox* slot : c.slotBoxes)
+    for (PictureBox* slot : c.SlotFrames)
         connect(slot, &PressReporter::rightButtonDown, this, &MainWindow::openContextMenu);
     c.wheelSizeCaption->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(c.wheelSizeCaption, &QWidget::customContextMenuRequested, this, &MainWindow::openContextMenu);

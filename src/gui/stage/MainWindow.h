@@ -2,7 +2,7 @@
 // The main window: the stage the audience sees. Built from its design, then
 // composed from the settings; every control carries its design name as its
 // objectName.
-#include <QList>
+#include <array>
 #include <QWidget>
 #include <functional>
 
@@ -29,7 +29,7 @@ struct MainControls {
     TransparentLabel* subtitle = nullptr;      // 透明标签_副标题
     ShapeBox* wheelFrame = nullptr;            // 外形框1
     PictureBox* wheelPicture = nullptr;        // 图片框_背景
-    PictureBox* slotBoxes[8] = {};                 // 图片框1 .. 图片框8
+    std::array<PictureBox*, 8> SlotFrames{};   // 图片框1 .. 图片框8, in slot order
     TransparentLabel* startLabel = nullptr;    // 透明标签_开始
     TransparentLabel* stopLabel = nullptr;     // 透明标签_结束
     QPushButton* startStopButton = nullptr;    // 按钮1
@@ -67,8 +67,6 @@ public:
     AppContext& context() { return context_; }
     MainControls& controls() { return controls_; }
     ContextMenu& menu() { return *menu_; }
-    // The slot picture boxes in slot order (图片框1 .. 图片框8).
-    QList<PictureBox*> SlotFrames;
 
     // The window's background picture, stretched over it; empty = none.
     void setBackgroundPicture(const Picture& picture);

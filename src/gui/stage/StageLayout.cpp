@@ -115,7 +115,7 @@ WheelLayout ReadWheelLayout(MainWindow& window) {
     layout.startFontSize = c.startLabel->font().pointSize();
     layout.stopFontSize = c.stopLabel->font().pointSize();
     for (int i = 0; i < 8; ++i)
-        layout.slotRects[i] = c.slotBoxes[i]->geometry();
+        layout.slotRects[i] = c.SlotFrames[i]->geometry();
     return layout;
 }
 
@@ -128,7 +128,7 @@ void ApplyWheelLayout(MainWindow& window, const WheelLayout& layout) {
     SetPointSize(c.startLabel, layout.startFontSize);
     SetPointSize(c.stopLabel, layout.stopFontSize);
     for (int i = 0; i < 8; ++i)
-        c.slotBoxes[i]->setGeometry(layout.slotRects[i]);
+        c.SlotFrames[i]->setGeometry(layout.slotRects[i]);
 }
 
 void EnlargeWheel(MainWindow& window) { EnlargeWheelTimes(window, 1); }
