@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "gui/stage/AppContext.h"
+#include "gui/stage/DrawOnStage.h"
 #include "gui/stage/MainWindow.h"
 #include "gui/stage/SaveNotice.h"
 #include "gui/appearance/PictureFile.h"
@@ -19,7 +20,8 @@ PrizePictures::PrizePictures(MainWindow& window) : QObject(&window), window_(win
 void PrizePictures::replace(int slot) {
     AppContext& ctx = window_.context();
     // The rolling animation must not put back a picture taken out before.
-    ctx.draw.SavedPicture = Picture();
+    if (DrawOnStage* draw = window_.draw())
+        draw->forgetSavedPicture();
     const FileAnswer answer = ctx.host.openFile(kPictureFilter);
     if (!answer.confirmed)
         return;

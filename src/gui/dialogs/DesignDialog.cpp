@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "gui/stage/AppContext.h"
+#include "gui/stage/DrawOnStage.h"
 #include "gui/stage/MainWindow.h"
 #include "gui/widgets/DesignFont.h"
 #include "gui/widgets/Widgets.h"
@@ -51,13 +52,9 @@ PictureBox* DesignDialog::addSlotPicture(int slot, int left) {
 }
 
 Picture ShownSlotPicture(MainWindow& window, int slot) {
-    if (slot < 1 || slot > 8)
-        return Picture();
-    PictureBox* box = window.controls().SlotFrames[slot - 1];
-    const DrawState& g = window.context().draw;
-    if (box->picture().isEmpty() && g.HighlightSlot == slot)
-        return g.SavedPicture;
-    return box->picture();
+    if (DrawOnStage* draw = window.draw())
+        return draw->slotPicture(slot);
+    return slot >= 1 && slot <= 8 ? window.controls().SlotFrames[slot - 1]->picture() : Picture();
 }
 
 }  // namespace quillaro

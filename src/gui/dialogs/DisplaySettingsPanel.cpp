@@ -9,6 +9,7 @@
 
 #include "gui/stage/AppContext.h"
 #include "gui/stage/StageLayout.h"
+#include "gui/stage/DrawOnStage.h"
 #include "gui/stage/MainWindow.h"
 #include "gui/dialogs/DialogMessages.h"
 #include "core/draw/StepInterval.h"
@@ -21,7 +22,6 @@ namespace quillaro {
 
 namespace {
 
-constexpr int kFocusKeeperInterval = 200;
 // The same bound start-up puts on a stored picture size.
 constexpr int kMaxPictureExtent = 1000000;
 
@@ -42,14 +42,16 @@ void DisplaySettingsPanel::open() {
     moveInside(c.panel->pos());
     c.panel->show();
     c.panel->raise();
-    c.focusKeeper->setInterval(0);
+    if (DrawOnStage* draw = window_.draw())
+        draw->pauseKeys(true);
 }
 
 void DisplaySettingsPanel::close() {
     MainControls& c = window_.controls();
     dragging_ = false;
     c.panel->hide();
-    c.focusKeeper->setInterval(kFocusKeeperInterval);
+    if (DrawOnStage* draw = window_.draw())
+        draw->pauseKeys(false);
 }
 
 void DisplaySettingsPanel::save() {

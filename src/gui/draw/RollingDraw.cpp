@@ -22,6 +22,8 @@
 namespace quillaro {
 
 namespace {
+// The design interval of the focus keeper (时钟2).
+constexpr int kFocusKeeperInterval = 200;
 const QString kStart = QStringLiteral("开始");
 const QString kStop = QStringLiteral("停止");
 constexpr int kFirstBudget = 100000;
@@ -35,6 +37,7 @@ RollingDraw::RollingDraw(MainWindow& window)
       controls_(window.controls()),
       engine_(std::make_unique<DrawEngine>(context_.draw, context_.files, context_.host)) {
     setObjectName(QStringLiteral("RollingDraw"));
+    window.setDraw(this);
     auto* fireworks = new FireworksPlayer(&window, context_.host, this);
     setFireworks([fireworks] { fireworks->ShowFireworks(); }, [fireworks] { fireworks->closeFireworks(); });
     QFile sound(QStringLiteral(":/assets/win.wav"));
@@ -64,6 +67,25 @@ RollingDraw::RollingDraw(MainWindow& window)
 RollingDraw::~RollingDraw() {
     if (qApp)
         qApp->removeEventFilter(this);
+    if (window_.draw() == this)
+        window_.setDraw(nullptr);
+}
+
+Picture RollingDraw::slotPicture(int slot) const {
+    if (slot < 1 || slot > 8)
+        return Picture();
+    const Picture& shown = controls_.SlotFrames[slot - 1]->picture();
+    const DrawState& g = context_.draw;
+    if (shown.isEmpty() && g.HighlightSlot == slot)
+        return g.SavedPicture;
+    return shown;
+}
+
+void RollingDraw::forgetSavedPicture() { context_.draw.SavedPicture = Picture(); }
+
+void RollingDraw::pauseKeys(bool paused) {
+    // The interval rule of the design's timers: 0 stops the focus keeper.
+    controls_.focusKeeper->setInterval(paused ? 0 : kFocusKeeperInterval);
 }
 
 void RollingDraw::setFireworks(std::function<void()> show, std::function<void()> close) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/picture/Picture.h"
+#include "gui/stage/DrawOnStage.h"
 
 namespace quillaro {
 
@@ -16,11 +17,16 @@ class MainWindow;
 struct AppContext;
 struct MainControls;
 
-class RollingDraw : public QObject {
+class RollingDraw : public QObject, public DrawOnStage {
     Q_OBJECT
 public:
+    // Puts itself on the window's stage as its draw.
     explicit RollingDraw(MainWindow& window);
     ~RollingDraw() override;
+
+    Picture slotPicture(int slot) const override;
+    void forgetSavedPicture() override;
+    void pauseKeys(bool paused) override;
 
     // What a stop press with effects on shows, and what every press closes
     // (the fireworks overlay unless a test puts something else in).

@@ -18,6 +18,7 @@ namespace quillaro {
 
 struct AppContext;
 class ContextMenu;
+class DrawOnStage;
 class DesignTimer;
 class PictureBox;
 class ShapeBox;
@@ -67,6 +68,9 @@ public:
     AppContext& context() { return context_; }
     MainControls& controls() { return controls_; }
     ContextMenu& menu() { return *menu_; }
+    // The draw on this stage; null until one is put on it.
+    DrawOnStage* draw() const { return draw_; }
+    void setDraw(DrawOnStage* draw) { draw_ = draw; }
 
     // The window's background picture, stretched over it; empty = none.
     void setBackgroundPicture(const Picture& picture);
@@ -93,6 +97,7 @@ private:
     AppContext& context_;
     MainControls controls_;
     ContextMenu* menu_ = nullptr;
+    DrawOnStage* draw_ = nullptr;
     Picture background_;
     std::function<void()> quit_;
 };
