@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include "gui/RunningApp.h"
+#include "gui/stage/SaveNotice.h"
 #include "gui/widgets/Widgets.h"
 
 using namespace quillaro;
@@ -63,6 +64,18 @@ TEST(BackgroundPicture, CancelKeepsThePictureButHidesTheResultPicture) {
     EXPECT_EQ(dir.readBytes("底图.jpg"), green);
     EXPECT_EQ(app.window().backgroundPicture().bytes, green);
     EXPECT_FALSE(app.controls().resultPicture->isVisible());
+}
+
+// A background that cannot be removed would come back at the next start:
+// the operator is told so.
+TEST(BackgroundPicture, OneThatCannotBeRemovedIsSaidToStay) {
+    TempProgramDir dir;
+    QDir().mkpath(dir.path("底图.jpg/inside"));  // not removable as a file
+    RunningApp app(dir);
+    app.choose("取消背景图");
+    ASSERT_EQ(app.host.messages.size(), 1);
+    EXPECT_TRUE(app.host.messages[0].text.startsWith(kBackgroundNotRemovedMessage + QStringLiteral("\r\n原因：")));
+    EXPECT_TRUE(QFileInfo(dir.path("底图.jpg")).isDir());
 }
 
 // Replacing the background twice in quick succession with pictures of the

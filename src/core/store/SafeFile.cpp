@@ -246,7 +246,7 @@ void RemoveLeftoverTemporaries(const QString& target) {
     const QStringList names = folder.entryList({prefix + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
     for (const QString& name : names) {
         if (suffix.match(name.mid(prefix.size())).hasMatch())
-            folder.remove(name);
+            folder.remove(name);  // one that cannot go is only clutter: nothing reads it
     }
 }
 

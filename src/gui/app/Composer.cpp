@@ -50,6 +50,8 @@ void ComposeMainWindow(MainWindow& window) {
     const QSize screen = ctx.host.screenSize();
 
     // The prize picture folder; an existing folder is fine.
+    // A folder that cannot be made is said when a picture is chosen: the
+    // copy into it fails and reports why.
     QDir().mkdir(ctx.files.prizeFolder());
     window.setGeometry(0, 0, screen.width(), screen.height());
     // Centre the unenlarged wheel.

@@ -29,9 +29,15 @@ void BackgroundControl::change() {
 }
 
 void BackgroundControl::remove() {
-    QFile::remove(window_.context().files.backgroundPicture());  // none is fine
+    AppContext& ctx = window_.context();
+    QFile picture(ctx.files.backgroundPicture());
+    // No picture is what was asked for; one that stays would come back at
+    // the next start, so that is said.
+    const bool removed = !picture.exists() || picture.remove();
     showStoredPicture();
     window_.controls().resultPicture->hide();
+    if (!removed)
+        TellIfNotSaved(ctx, WriteResult::failure(reasons::kWriteProtected), kBackgroundNotRemovedMessage);
 }
 
 void BackgroundControl::showStoredPicture() {

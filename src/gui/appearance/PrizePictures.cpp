@@ -28,7 +28,7 @@ void PrizePictures::replace(int slot) {
     const QString target = ctx.files.prizePicture(slot);
     // Start-up made the folder; should it have gone since, the choice is
     // not lost for that.
-    QDir().mkdir(ctx.files.prizeFolder());
+    QDir().mkdir(ctx.files.prizeFolder());  // if it cannot be made, the copy below fails and says why
     // A failed copy keeps the old file, which is then shown again.
     const WriteResult copied = CopyFileReplacing(answer.path, target);
     window_.controls().SlotFrames[slot - 1]->setPicture(ReadPictureFile(target));
