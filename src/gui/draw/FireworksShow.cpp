@@ -11,6 +11,16 @@ namespace quillaro {
 
 namespace {
 
+// A spark born at `at`, t0 seconds into the show, that lives `life` seconds.
+FireworksShow::Spark bornAt(QPointF at, double t0, double life) {
+    FireworksShow::Spark spark;
+    spark.t0 = static_cast<float>(t0);
+    spark.life = static_cast<float>(life);
+    spark.x0 = static_cast<float>(at.x());
+    spark.y0 = static_cast<float>(at.y());
+    return spark;
+}
+
 constexpr double kPi = 3.14159265358979323846;
 
 // Colours chosen to stand out on a red stage; the index is FireworksShow::Colour.
@@ -175,11 +185,7 @@ private:
         for (int i = 0; i < 9; ++i) {
             const double age = rise * (i + random_.uniform()) / 9.0;
             const QPointF at = FireworksShow::positionAt(r, age);
-            Spark d;
-            d.t0 = launch + age;
-            d.life = random_.range(0.22, 0.42);
-            d.x0 = at.x();
-            d.y0 = at.y();
+            Spark d = bornAt(at, launch + age, random_.range(0.22, 0.42));
             d.vx = random_.range(-45, 45) * s_;
             d.vy = random_.range(10, 90) * s_;
             d.drag = 2.0f;
@@ -193,11 +199,7 @@ private:
     }
 
     void flash(double t, QPointF at) {
-        Spark f;
-        f.t0 = t;
-        f.life = 0.2f;
-        f.x0 = at.x();
-        f.y0 = at.y();
+        Spark f = bornAt(at, t, 0.2f);
         f.flags = FireworksShow::Flash;
         add(f);
     }
@@ -210,11 +212,7 @@ private:
         const double z = random_.range(-1, 1);
         const double a = random_.range(0, 2 * kPi);
         const double r = std::sqrt(1 - z * z) * random_.range(spreadLow, spreadHigh);
-        Spark p;
-        p.t0 = t;
-        p.life = life * random_.range(0.85, 1.0);
-        p.x0 = at.x();
-        p.y0 = at.y();
+        Spark p = bornAt(at, t, life * random_.range(0.85, 1.0));
         p.vx = speed * r * std::cos(a);
         p.vy = speed * r * std::sin(a);
         p.drag = k;
@@ -246,11 +244,7 @@ private:
         const double speed = speedFor(radius, k, life);
         for (const QPointF& unit : shape) {
             const QPointF v = Rotated(unit, angle) * speed * random_.range(0.97, 1.03);
-            Spark p;
-            p.t0 = t;
-            p.life = life * random_.range(0.9, 1.0);
-            p.x0 = at.x();
-            p.y0 = at.y();
+            Spark p = bornAt(at, t, life * random_.range(0.9, 1.0));
             p.vx = v.x();
             p.vy = v.y();
             p.drag = k;
@@ -311,11 +305,7 @@ private:
             for (int i = 0; i < each; ++i) {
                 const double age = random_.range(from, to);
                 const QPointF at = FireworksShow::positionAt(parent, age);
-                Spark g;
-                g.t0 = parent.t0 + age;
-                g.life = random_.range(0.8, 1.3);
-                g.x0 = at.x();
-                g.y0 = at.y();
+                Spark g = bornAt(at, parent.t0 + age, random_.range(0.8, 1.3));
                 g.vx = random_.range(-14, 14) * s_;
                 g.vy = random_.range(10, 55) * s_;
                 g.drag = 0.8f;

@@ -12,14 +12,13 @@ namespace {
 class MusicWorker : public QObject {
 public:
     void play(const QString& path) {
-        if (!player_) {
-            player_ = new QMediaPlayer(this);
-            player_->setAudioOutput(new QAudioOutput(this));
-            player_->setLoops(QMediaPlayer::Infinite);
-        }
-        // An unchanged source keeps the media it loaded before: clearing it
-        // first makes the player open the file as it is now.
-        player_->setSource(QUrl());
+        // A fresh player every time: one given its old source again keeps
+        // the media it loaded before, and one cleared and set again at once
+        // does not always start. A new one opens the file as it is now.
+        delete player_;
+        player_ = new QMediaPlayer(this);
+        player_->setAudioOutput(new QAudioOutput(player_));
+        player_->setLoops(QMediaPlayer::Infinite);
         player_->setSource(QUrl::fromLocalFile(path));
         player_->play();
     }
