@@ -31,17 +31,15 @@ TEST(HostRandom, RawValuesStayIn15Bits) {
 }
 
 TEST(HostRandom, ReseedingAtTheSameTickStillGivesNewNumbers) {
-    // The counter grows at every seeding, so two showings started within the
-    // same millisecond do not repeat each other.
-    HostRandom a;
-    a.seedFromTick(1000);
-    const int first = a.next();
-    a.seedFromTick(1000);
-    const int second = a.next();
-    HostRandom b;
-    b.seed(1000 + ((1000 & 255) + 100));
-    EXPECT_EQ(second, b.next());
-    EXPECT_NE(first, second);
+    // The counter grows at every seeding by ((tick + counter) AND 255) + 100,
+    // so two showings started within the same millisecond do not repeat
+    // each other: the seeds here are 1000, 1332 and 1484.
+    HostRandom random;
+    const int firstValues[] = {3304, 4388, 4884};
+    for (int first : firstValues) {
+        random.seedFromTick(1000);
+        EXPECT_EQ(random.next(), first);
+    }
 }
 
 TEST(ScriptedHost, AnswersFromQueuesAndRecords) {
