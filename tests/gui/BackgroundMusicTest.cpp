@@ -4,14 +4,13 @@
 
 #include <QDir>
 
-#include "gui/RunningApp.h"
 #include "gui/stage/SaveNotice.h"
+#include "support/ProgramStage.h"
 #include "gui/widgets/Widgets.h"
 
 using namespace quillaro;
 using quillaro::test::JpegBytes;
-using quillaro::test::RunningApp;
-using quillaro::test::TempProgramDir;
+using quillaro::test::ProgramStage;
 using quillaro::test::WithDeclaredSize;
 
 namespace {
@@ -20,33 +19,32 @@ const QString kMusicFilter = QStringLiteral("音乐文件(*.mp3)|*.mp3");
 }  // namespace
 
 TEST(BackgroundPicture, ChosenRemovedAndKeptAcrossRestarts) {
-    TempProgramDir dir;
+    ProgramStage app({.shown = true});
     const QByteArray blue = JpegBytes(Qt::blue);
-    dir.writeBytes("chosen/stage.jpg", blue);
-    RunningApp app(dir);
+    app.dir.writeBytes("chosen/stage.jpg", blue);
     // A fresh installation: no background, and removing none is harmless.
     EXPECT_TRUE(app.window().backgroundPicture().isEmpty());
     app.choose("取消背景图");
     EXPECT_TRUE(app.window().backgroundPicture().isEmpty());
-    EXPECT_FALSE(dir.exists("底图.jpg"));
+    EXPECT_FALSE(app.dir.exists("底图.jpg"));
 
     app.controls().resultPicture->show();
-    app.host.fileAnswers = {{true, dir.path("chosen/stage.jpg")}};
+    app.host.fileAnswers = {{true, app.dir.path("chosen/stage.jpg")}};
     app.choose("更换背景图");
     EXPECT_EQ(app.host.fileFilters.last(), kPictureFilter);
-    EXPECT_EQ(dir.readBytes("底图.jpg"), blue);
+    EXPECT_EQ(app.dir.readBytes("底图.jpg"), blue);
     EXPECT_EQ(app.window().backgroundPicture().bytes, blue);
     EXPECT_FALSE(app.window().backgroundPicture().image.isNull());
     EXPECT_FALSE(app.controls().resultPicture->isVisible());
 
     // The program's copy outlives the chosen file.
-    QFile::remove(dir.path("chosen/stage.jpg"));
+    QFile::remove(app.dir.path("chosen/stage.jpg"));
     app.restart();
     EXPECT_EQ(app.window().backgroundPicture().bytes, blue);
 
     app.controls().resultPicture->show();
     app.choose("取消背景图");
-    EXPECT_FALSE(dir.exists("底图.jpg"));
+    EXPECT_FALSE(app.dir.exists("底图.jpg"));
     EXPECT_TRUE(app.window().backgroundPicture().isEmpty());
     EXPECT_FALSE(app.controls().resultPicture->isVisible());
     app.restart();
@@ -54,14 +52,14 @@ TEST(BackgroundPicture, ChosenRemovedAndKeptAcrossRestarts) {
 }
 
 TEST(BackgroundPicture, CancelKeepsThePictureButHidesTheResultPicture) {
-    TempProgramDir dir;
+    ProgramStage app({.shown = true, .started = false});
     const QByteArray green = JpegBytes(Qt::green);
-    dir.writeBytes("底图.jpg", green);
-    RunningApp app(dir);
+    app.dir.writeBytes("底图.jpg", green);
+    app.start();
     app.controls().resultPicture->show();
     app.choose("更换背景图");  // no answer queued: Cancel
     EXPECT_EQ(app.host.fileFilters.size(), 1);
-    EXPECT_EQ(dir.readBytes("底图.jpg"), green);
+    EXPECT_EQ(app.dir.readBytes("底图.jpg"), green);
     EXPECT_EQ(app.window().backgroundPicture().bytes, green);
     EXPECT_FALSE(app.controls().resultPicture->isVisible());
 }
@@ -69,31 +67,30 @@ TEST(BackgroundPicture, CancelKeepsThePictureButHidesTheResultPicture) {
 // A background that cannot be removed would come back at the next start:
 // the operator is told so.
 TEST(BackgroundPicture, OneThatCannotBeRemovedIsSaidToStay) {
-    TempProgramDir dir;
-    QDir().mkpath(dir.path("底图.jpg/inside"));  // not removable as a file
-    RunningApp app(dir);
+    ProgramStage app({.shown = true, .started = false});
+    QDir().mkpath(app.dir.path("底图.jpg/inside"));  // not removable as a file
+    app.start();
     app.choose("取消背景图");
     ASSERT_EQ(app.host.messages.size(), 1);
     EXPECT_TRUE(app.host.messages[0].text.startsWith(kBackgroundNotRemovedMessage + QStringLiteral("\r\n原因：")));
-    EXPECT_TRUE(QFileInfo(dir.path("底图.jpg")).isDir());
+    EXPECT_TRUE(QFileInfo(app.dir.path("底图.jpg")).isDir());
 }
 
 // Replacing the background twice in quick succession with pictures of the
 // same file size shows the second, and a copy that fails keeps the last.
 TEST(BackgroundPicture, ShowsWhatTheStoredFileHoldsAfterEveryChoice) {
-    TempProgramDir dir;
+    ProgramStage app({.shown = true});
     const QByteArray red = JpegBytes(Qt::red);
     QByteArray other = red;
     other[other.size() - 3] = static_cast<char>(other[other.size() - 3] ^ 0x01);  // same size, other bytes
-    dir.writeBytes("a.jpg", red);
-    dir.writeBytes("b.jpg", other);
-    RunningApp app(dir);
-    app.host.fileAnswers = {{true, dir.path("a.jpg")}, {true, dir.path("b.jpg")}, {true, dir.path("gone.jpg")}};
+    app.dir.writeBytes("a.jpg", red);
+    app.dir.writeBytes("b.jpg", other);
+    app.host.fileAnswers = {{true, app.dir.path("a.jpg")}, {true, app.dir.path("b.jpg")}, {true, app.dir.path("gone.jpg")}};
     app.choose("更换背景图");
     app.choose("更换背景图");
     EXPECT_EQ(app.window().backgroundPicture().bytes, other);
     app.choose("更换背景图");
-    EXPECT_EQ(dir.readBytes("底图.jpg"), other);
+    EXPECT_EQ(app.dir.readBytes("底图.jpg"), other);
     EXPECT_EQ(app.window().backgroundPicture().bytes, other);
 }
 
@@ -115,12 +112,11 @@ TEST(BackgroundPicture, AnUndecodablePictureShowsThePlainWindow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_FALSE(c.bytes.isEmpty());
-        TempProgramDir dir;
-        dir.writeBytes("bad.jpg", c.bytes);
-        RunningApp app(dir);
-        app.host.fileAnswers = {{true, dir.path("bad.jpg")}};
+        ProgramStage app({.shown = true});
+        app.dir.writeBytes("bad.jpg", c.bytes);
+        app.host.fileAnswers = {{true, app.dir.path("bad.jpg")}};
         app.choose("更换背景图");
-        EXPECT_EQ(dir.readBytes("底图.jpg"), c.bytes);
+        EXPECT_EQ(app.dir.readBytes("底图.jpg"), c.bytes);
         EXPECT_TRUE(app.window().backgroundPicture().image.isNull());
         const QImage shown = app.window().grab().toImage();
         EXPECT_EQ(shown.pixelColor(5, 1070), QColor(255, 0, 0));
@@ -130,15 +126,14 @@ TEST(BackgroundPicture, AnUndecodablePictureShowsThePlainWindow) {
 }
 
 TEST(BackgroundMusic, TheSwitchMovesTheCheckMarksAndIsStored) {
-    TempProgramDir dir;
-    RunningApp app(dir);
+    ProgramStage app({.shown = true});
     EXPECT_TRUE(app.checked("启用背景音乐"));
     EXPECT_FALSE(app.checked("禁用背景音乐"));
 
     app.choose("禁用背景音乐");
     EXPECT_FALSE(app.checked("启用背景音乐"));
     EXPECT_TRUE(app.checked("禁用背景音乐"));
-    EXPECT_EQ(dir.config("背景音乐"), QStringLiteral("假"));
+    EXPECT_EQ(app.config("背景音乐"), QStringLiteral("假"));
     app.choose("禁用背景音乐");  // again: stays off
     EXPECT_TRUE(app.checked("禁用背景音乐"));
     app.restart();
@@ -148,42 +143,41 @@ TEST(BackgroundMusic, TheSwitchMovesTheCheckMarksAndIsStored) {
     app.choose("启用背景音乐");
     EXPECT_TRUE(app.checked("启用背景音乐"));
     EXPECT_FALSE(app.checked("禁用背景音乐"));
-    EXPECT_EQ(dir.config("背景音乐"), QStringLiteral("真"));
+    EXPECT_EQ(app.config("背景音乐"), QStringLiteral("真"));
     EXPECT_TRUE(app.host.musicPlayed.isEmpty());
 }
 
 TEST(BackgroundMusic, ANewFileReplacesTheOldOneAndLeavesTheSwitchOff) {
-    TempProgramDir dir;
-    dir.writeBytes("wav/bjyy.mp3", "old tune");
-    dir.writeBytes("chosen/new.mp3", "ID3 new tune");
-    dir.setConfig("zbt", "背景音乐", "假");
-    RunningApp app(dir);
+    ProgramStage app({.shown = true, .started = false});
+    app.dir.writeBytes("wav/bjyy.mp3", "old tune");
+    app.dir.writeBytes("chosen/new.mp3", "ID3 new tune");
+    app.dir.setConfig("zbt", "背景音乐", "假");
+    app.start();
 
-    app.host.fileAnswers = {{true, dir.path("chosen/new.mp3")}};
+    app.host.fileAnswers = {{true, app.dir.path("chosen/new.mp3")}};
     app.choose("更换背景音乐");
     EXPECT_EQ(app.host.fileFilters.last(), kMusicFilter);
-    EXPECT_EQ(dir.readBytes("wav/bjyy.mp3"), QByteArray("ID3 new tune"));
-    EXPECT_EQ(dir.config("背景音乐"), QStringLiteral("假"));
+    EXPECT_EQ(app.dir.readBytes("wav/bjyy.mp3"), QByteArray("ID3 new tune"));
+    EXPECT_EQ(app.config("背景音乐"), QStringLiteral("假"));
     EXPECT_TRUE(app.checked("禁用背景音乐"));
     EXPECT_FALSE(app.checked("启用背景音乐"));
     EXPECT_TRUE(app.host.musicPlayed.isEmpty());
 
     // A source that cannot be read keeps the file there is.
-    app.host.fileAnswers = {{true, dir.path("chosen/gone.mp3")}};
+    app.host.fileAnswers = {{true, app.dir.path("chosen/gone.mp3")}};
     app.choose("更换背景音乐");
-    EXPECT_EQ(dir.readBytes("wav/bjyy.mp3"), QByteArray("ID3 new tune"));
+    EXPECT_EQ(app.dir.readBytes("wav/bjyy.mp3"), QByteArray("ID3 new tune"));
 }
 
 TEST(BackgroundMusic, TheFolderIsMadeBeforeTheDialogEvenWhenCancelled) {
-    TempProgramDir dir;
-    RunningApp app(dir);
-    ASSERT_FALSE(dir.exists("wav"));
+    ProgramStage app({.shown = true});
+    ASSERT_FALSE(app.dir.exists("wav"));
     app.choose("更换背景音乐");  // no answer queued: Cancel
-    EXPECT_TRUE(QFileInfo(dir.path("wav")).isDir());
-    EXPECT_FALSE(dir.exists("wav/bjyy.mp3"));
+    EXPECT_TRUE(QFileInfo(app.dir.path("wav")).isDir());
+    EXPECT_FALSE(app.dir.exists("wav/bjyy.mp3"));
 
-    dir.writeBytes("a.mp3", "first");
-    app.host.fileAnswers = {{true, dir.path("a.mp3")}};
+    app.dir.writeBytes("a.mp3", "first");
+    app.host.fileAnswers = {{true, app.dir.path("a.mp3")}};
     app.choose("更换背景音乐");
-    EXPECT_EQ(dir.readBytes("wav/bjyy.mp3"), QByteArray("first"));
+    EXPECT_EQ(app.dir.readBytes("wav/bjyy.mp3"), QByteArray("first"));
 }

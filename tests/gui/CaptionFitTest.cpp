@@ -125,19 +125,18 @@ int ExpectAllFit(QWidget* window) {
 }  // namespace
 
 TEST(CaptionFit, EveryCaptionOfEveryWindowFitsItsRectangle) {
-    ProgramStage p;
-    p.window->show();
+    ProgramStage p({.shown = true});
     p.choose(QStringLiteral("其它设置"));  // the display settings panel
-    PrizeSettingsWindow settings(*p.window);
-    ResultsWindow results(*p.window);
-    PasswordWindow password(*p.window);
+    PrizeSettingsWindow settings(p.window());
+    ResultsWindow results(p.window());
+    PasswordWindow password(p.window());
     struct Window {
         const char* name;
         QWidget* widget;
         int captions;  // all of them, so that none is left out unseen
     };
     const Window windows[] = {
-        {"main window with the display settings panel", p.window.get(), 12},
+        {"main window with the display settings panel", &p.window(), 12},
         {"prize settings", &settings, 9},
         {"results", &results, 5},
         {"password", &password, 3},

@@ -8,21 +8,15 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "gui/stage/AppContext.h"
-#include "gui/stage/MainWindow.h"
 #include "support/Catalogue.h"
-#include "support/TempProgramDir.h"
-#include "gui/widgets/DesignTimer.h"
-#include "support/ScriptedHost.h"
+#include "support/ProgramStage.h"
 
 using namespace quillaro;
 using test::ControlRow;
 
 TEST(Catalogue, MainWindowMatchesItsDesign) {
-    test::TempProgramDir dir;
-    ScriptedHost host;
-    AppContext context(host, dir.files());
-    MainWindow window(context);
+    test::ProgramStage p({.designOnly = true});
+    MainWindow& window = p.window();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Quillaro软件V2.0"));
     EXPECT_EQ(window.size(), QSize(778, 677));
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(255, 0, 0));

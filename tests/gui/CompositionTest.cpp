@@ -5,79 +5,56 @@
 #include <QDir>
 #include <QLineEdit>
 
-#include "gui/stage/AppContext.h"
 #include "gui/app/Composer.h"
 #include "gui/stage/StageLayout.h"
-#include "gui/app/ProgramWindow.h"
-#include "gui/stage/ContextMenu.h"
-#include "support/TempProgramDir.h"
-#include "support/ScriptedHost.h"
-#include "gui/widgets/Widgets.h"
+#include "support/ProgramStage.h"
 
 using namespace quillaro;
+using test::ProgramStage;
+using test::ResourceBytes;
 
 namespace {
 
-struct Started {
-    test::TempProgramDir dir;
-    ScriptedHost host;
-    std::unique_ptr<AppContext> context;
-    std::unique_ptr<MainWindow> window;
-
-    explicit Started(const QString& config = QString()) {
-        if (!config.isNull())
-            dir.writeText(QStringLiteral("config.a"), config);
-        start();
-    }
-    void start() {
-        window.reset();
-        context = std::make_unique<AppContext>(host, dir.files());
-        window = std::make_unique<ProgramWindow>(*context);
-    }
-    MainControls& c() { return window->controls(); }
-    bool checked(const char* item) { return window->menu().item(QString::fromUtf8(item))->isChecked(); }
-    std::array<int32_t, 8> counts() { return context->draw.SlotCounts; }
-};
-
-QByteArray resource(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+// The size preset in config.a as GBK bytes: "[zbt]\r\n界面大小=" and its two
+// values, 全屏 and 窗口.
+const QByteArray kSizeKey = "[zbt]\r\n\xBD\xE7\xC3\xE6\xB4\xF3\xD0\xA1=";
+const QByteArray kFullScreen = "\xC8\xAB\xC6\xC1";
+const QByteArray kWindowed = "\xB4\xB0\xBF\xDA";
 
 }  // namespace
 
 TEST(Composition, FirstStartInAnEmptyFolder) {
-    Started s;
-    EXPECT_EQ(s.dir.readBytes("config.a"), ini::Encode(QStringLiteral("[zbt]\r\n界面大小=全屏\r\n")));
+    ProgramStage s;
+    EXPECT_EQ(s.dir.readBytes("config.a"), kSizeKey + kFullScreen + "\r\n");
     EXPECT_TRUE(QDir(s.dir.path(QStringLiteral("奖品图片"))).exists());
     EXPECT_FALSE(s.dir.exists("jieguo.a"));
-    EXPECT_EQ(s.window->geometry(), QRect(0, 0, 1920, 1080));
-    EXPECT_TRUE(s.window->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(s.window().geometry(), QRect(0, 0, 1920, 1080));
+    EXPECT_TRUE(s.window().windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(s.checked("全屏"));
     EXPECT_FALSE(s.checked("窗口"));
-    EXPECT_EQ(s.c().wheelFrame->geometry(), QRect(710, 160, 500, 500));
-    for (TransparentLabel* title : {s.c().mainTitle, s.c().subtitle}) {
+    EXPECT_EQ(s.controls().wheelFrame->geometry(), QRect(710, 160, 500, 500));
+    for (TransparentLabel* title : {s.controls().mainTitle, s.controls().subtitle}) {
         EXPECT_EQ(title->width(), 1920);
         EXPECT_EQ(title->horizontalAlignment(), Qt::AlignHCenter);
     }
-    EXPECT_EQ(s.c().mainTitle->text(), QStringLiteral("某某大卖场购物有奖活动"));
-    EXPECT_EQ(s.c().subtitle->text(), QStringLiteral("--- 现场抽奖仪式 ---"));
-    EXPECT_EQ(s.counts(), (std::array<int32_t, 8>{1, 2, 4, 8, 10, 15, 20, 50}));
+    EXPECT_EQ(s.controls().mainTitle->text(), QStringLiteral("某某大卖场购物有奖活动"));
+    EXPECT_EQ(s.controls().subtitle->text(), QStringLiteral("--- 现场抽奖仪式 ---"));
+    EXPECT_EQ(s.draw().SlotCounts, (std::array<int32_t, 8>{1, 2, 4, 8, 10, 15, 20, 50}));
     EXPECT_TRUE(s.checked("启用背景音乐"));
     EXPECT_FALSE(s.checked("禁用背景音乐"));
     EXPECT_TRUE(s.checked("样式一"));
     EXPECT_FALSE(s.checked("样式二"));
-    EXPECT_FALSE(s.window->menu().item(QStringLiteral("转盘放大"))->isVisible());
-    EXPECT_FALSE(s.c().effectsOffBox->isChecked());
-    EXPECT_EQ(s.c().speedEdit->text(), "30");
-    EXPECT_EQ(s.c().autoStopEdit->text(), "0");
-    EXPECT_EQ(s.c().wheelSizeEdit->text(), "0");
-    EXPECT_EQ(s.c().wheelPicture->picture().bytes, resource(":/assets/wheel1.jpg"));
+    EXPECT_FALSE(s.window().menu().item(QStringLiteral("转盘放大"))->isVisible());
+    EXPECT_FALSE(s.controls().effectsOffBox->isChecked());
+    EXPECT_EQ(s.controls().speedEdit->text(), "30");
+    EXPECT_EQ(s.controls().autoStopEdit->text(), "0");
+    EXPECT_EQ(s.controls().wheelSizeEdit->text(), "0");
+    EXPECT_EQ(s.controls().wheelPicture->picture().bytes, ResourceBytes(":/assets/wheel1.jpg"));
     for (int i = 0; i < 8; ++i)
-        EXPECT_TRUE(s.c().SlotFrames[i]->picture().isEmpty()) << "slot " << i + 1;
-    EXPECT_TRUE(s.window->backgroundPicture().isEmpty());
+        EXPECT_TRUE(s.controls().SlotFrames[i]->picture().isEmpty()) << "slot " << i + 1;
+    EXPECT_TRUE(s.window().backgroundPicture().isEmpty());
     // The wheel's outline is its inscribed circle.
-    const QRegion mask = s.c().wheelFrame->mask();
+    const QRegion mask = s.controls().wheelFrame->mask();
     EXPECT_TRUE(mask.contains(QPoint(250, 250)));
     EXPECT_TRUE(mask.contains(QPoint(250, 2)));
     EXPECT_FALSE(mask.contains(QPoint(3, 3)));
@@ -85,16 +62,16 @@ TEST(Composition, FirstStartInAnEmptyFolder) {
 }
 
 TEST(Composition, WindowedPresetKeepsScreenWideTitles) {
-    Started s(QStringLiteral("[zbt]\r\n界面大小=窗口\r\n"));
-    EXPECT_FALSE(s.window->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(s.window->size(), QSize(1900, 1060));
-    EXPECT_EQ(s.c().mainTitle->width(), 1920);
+    ProgramStage s({.configBytes = kSizeKey + kWindowed + "\r\n"});
+    EXPECT_FALSE(s.window().windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(s.window().size(), QSize(1900, 1060));
+    EXPECT_EQ(s.controls().mainTitle->width(), 1920);
     EXPECT_TRUE(s.checked("窗口"));
     EXPECT_FALSE(s.checked("全屏"));
-    EXPECT_EQ(s.dir.config(QStringLiteral("界面大小")), QStringLiteral("窗口"));
+    EXPECT_EQ(s.dir.readBytes("config.a"), kSizeKey + kWindowed + "\r\n");
     // Anything else is full screen, and overwritten.
-    Started other(QStringLiteral("[zbt]\r\n界面大小=window\r\n"));
-    EXPECT_EQ(other.dir.config(QStringLiteral("界面大小")), QStringLiteral("全屏"));
+    ProgramStage other({.configBytes = kSizeKey + "window\r\n"});
+    EXPECT_EQ(other.dir.readBytes("config.a"), kSizeKey + kFullScreen + "\r\n");
 }
 
 TEST(Composition, StoredWheelSize) {
@@ -106,17 +83,17 @@ TEST(Composition, StoredWheelSize) {
     const Case cases[] = {{u"3", 665, false}, {u"2.9", 605, false}, {u"-1", 500, false},
                           {u"abc", 500, false}, {u"8", 1069, true}, {u"1e9", -1, true}};
     for (const Case& k : cases) {
-        Started s(QStringLiteral("[zbt]\r\n计次=%1\r\n").arg(QString::fromUtf16(k.steps)));
-        const QRect frame = s.c().wheelFrame->geometry();
+        ProgramStage s(QStringLiteral("[zbt]\r\n计次=%1\r\n").arg(QString::fromUtf16(k.steps)));
+        const QRect frame = s.controls().wheelFrame->geometry();
         SCOPED_TRACE(QString::fromUtf16(k.steps).toStdString());
         // The wheel grows from the corner of the centred unenlarged wheel.
         EXPECT_EQ(frame.topLeft(), QPoint(710, 160));
         if (k.size > 0) {
             EXPECT_EQ(frame.size(), QSize(k.size, k.size));
         }
-        EXPECT_EQ(s.c().wheelPicture->size(), frame.size());
-        EXPECT_EQ(s.c().wheelSizeEdit->text(), QString::fromUtf16(k.steps));
-        const QRegion mask = s.c().wheelFrame->mask();
+        EXPECT_EQ(s.controls().wheelPicture->size(), frame.size());
+        EXPECT_EQ(s.controls().wheelSizeEdit->text(), QString::fromUtf16(k.steps));
+        const QRegion mask = s.controls().wheelFrame->mask();
         const int mid = frame.width() / 2;
         EXPECT_TRUE(mask.contains(QPoint(mid, mid)));
         EXPECT_FALSE(mask.contains(QPoint(2, 2)));
@@ -140,72 +117,72 @@ TEST(Composition, UnitCounts) {
         {u"[zbt]\r\n一=3.7\r\n二=abc\r\n三=-2\r\n四=12abc\r\n八=1e3\r\n", {3, 0, -2, 12, 0, 0, 0, 1000}},
     };
     for (const Case& k : cases) {
-        Started s(QString::fromUtf16(k.config));
-        EXPECT_EQ(s.counts(), k.counts) << QString::fromUtf16(k.config).toStdString();
-        // Counts are never written at start-up.
-        EXPECT_EQ(s.dir.config(QStringLiteral("二")), ini::FindValue(ini::Encode(QString::fromUtf16(k.config)), "zbt", QStringLiteral("二")).value_or(QString()));
+        ProgramStage s(QString::fromUtf16(k.config));
+        EXPECT_EQ(s.draw().SlotCounts, k.counts) << QString::fromUtf16(k.config).toStdString();
+        // Counts are never written at start-up: the file is as it was, with
+        // the size preset added.
+        EXPECT_EQ(s.dir.readText("config.a"), QString::fromUtf16(k.config) + QStringLiteral("界面大小=全屏\r\n"));
     }
 }
 
 TEST(Composition, TitleTextsPositionsAndFonts) {
-    Started s(QStringLiteral("[zbt]\r\n主标题=春节大酬宾\r\n副标题=\r\n主标题左边=100\r\n主标题顶边=-20\r\n"
+    ProgramStage s(QStringLiteral("[zbt]\r\n主标题=春节大酬宾\r\n副标题=\r\n主标题左边=100\r\n主标题顶边=-20\r\n"
                              "外形框1左边=30.9\r\n中奖图片顶边=abc\r\n"
                              "[yanse]\r\n主标题字体颜色=255\r\n主标题字体大小=20\r\n"
                              "副标题字体=AR PL UKai CN\r\n副标题字体大小=40\r\n"));
-    EXPECT_EQ(s.c().mainTitle->text(), QStringLiteral("春节大酬宾"));
+    EXPECT_EQ(s.controls().mainTitle->text(), QStringLiteral("春节大酬宾"));
     // An empty stored subtitle is missing: the design caption stays.
-    EXPECT_EQ(s.c().subtitle->text(), QStringLiteral("--- 现场抽奖仪式 ---"));
-    EXPECT_EQ(s.c().mainTitle->pos(), QPoint(100, -20));
-    EXPECT_EQ(s.c().wheelFrame->pos(), QPoint(30, 160));
-    EXPECT_EQ(s.c().resultPicture->pos(), QPoint(20, 0));
+    EXPECT_EQ(s.controls().subtitle->text(), QStringLiteral("--- 现场抽奖仪式 ---"));
+    EXPECT_EQ(s.controls().mainTitle->pos(), QPoint(100, -20));
+    EXPECT_EQ(s.controls().wheelFrame->pos(), QPoint(30, 160));
+    EXPECT_EQ(s.controls().resultPicture->pos(), QPoint(20, 0));
     // Colour present, face missing: the face becomes the default face.
-    EXPECT_EQ(s.c().mainTitle->textColour(), QColor(255, 0, 0));
-    EXPECT_EQ(s.c().mainTitle->font().pointSize(), 20);
-    EXPECT_NE(s.c().mainTitle->font().family(), QStringLiteral("宋体"));
+    EXPECT_EQ(s.controls().mainTitle->textColour(), QColor(255, 0, 0));
+    EXPECT_EQ(s.controls().mainTitle->font().pointSize(), 20);
+    EXPECT_NE(s.controls().mainTitle->font().family(), QStringLiteral("宋体"));
     // No colour key: the other two keys are ignored.
-    EXPECT_EQ(s.c().subtitle->font().family(), QStringLiteral("宋体"));
-    EXPECT_EQ(s.c().subtitle->font().pointSize(), 30);
+    EXPECT_EQ(s.controls().subtitle->font().family(), QStringLiteral("宋体"));
+    EXPECT_EQ(s.controls().subtitle->font().pointSize(), 30);
 }
 
 TEST(Composition, PanelValuesStyleAndMusic) {
-    Started s(QStringLiteral("[zbt]\r\n奖品图片宽=300\r\n奖品图片高=9x\r\n自动停止=5\r\n滚动速度=10\r\n"
+    ProgramStage s(QStringLiteral("[zbt]\r\n奖品图片宽=300\r\n奖品图片高=9x\r\n自动停止=5\r\n滚动速度=10\r\n"
                              "禁用特效=真\r\n背景音乐=假\r\n样式=zp3\r\n"));
-    EXPECT_EQ(s.c().resultPicture->size(), QSize(300, 9));
-    EXPECT_EQ(s.c().pictureWidthEdit->text(), "300");
-    EXPECT_EQ(s.c().pictureHeightEdit->text(), "9");
-    EXPECT_EQ(s.c().autoStopEdit->text(), "5");
-    EXPECT_EQ(s.c().speedEdit->text(), "10");
-    EXPECT_TRUE(s.c().effectsOffBox->isChecked());
+    EXPECT_EQ(s.controls().resultPicture->size(), QSize(300, 9));
+    EXPECT_EQ(s.controls().pictureWidthEdit->text(), "300");
+    EXPECT_EQ(s.controls().pictureHeightEdit->text(), "9");
+    EXPECT_EQ(s.controls().autoStopEdit->text(), "5");
+    EXPECT_EQ(s.controls().speedEdit->text(), "10");
+    EXPECT_TRUE(s.controls().effectsOffBox->isChecked());
     EXPECT_TRUE(s.checked("禁用背景音乐"));
     EXPECT_FALSE(s.checked("启用背景音乐"));
     EXPECT_TRUE(s.checked("样式三"));
     EXPECT_FALSE(s.checked("样式一"));
-    EXPECT_EQ(s.c().wheelPicture->picture().bytes, resource(":/assets/wheel3.jpg"));
+    EXPECT_EQ(s.controls().wheelPicture->picture().bytes, ResourceBytes(":/assets/wheel3.jpg"));
 
     // Only exact values count: "1" does not disable effects, an unknown
     // style shows wheel one with the design check mark.
-    Started other(QStringLiteral("[zbt]\r\n禁用特效=1\r\n样式=zp9\r\n背景音乐=false\r\n"));
-    EXPECT_FALSE(other.c().effectsOffBox->isChecked());
+    ProgramStage other(QStringLiteral("[zbt]\r\n禁用特效=1\r\n样式=zp9\r\n背景音乐=false\r\n"));
+    EXPECT_FALSE(other.controls().effectsOffBox->isChecked());
     EXPECT_TRUE(other.checked("样式一"));
-    EXPECT_EQ(other.c().wheelPicture->picture().bytes, resource(":/assets/wheel1.jpg"));
+    EXPECT_EQ(other.controls().wheelPicture->picture().bytes, ResourceBytes(":/assets/wheel1.jpg"));
     EXPECT_TRUE(other.checked("启用背景音乐"));
 }
 
 TEST(Composition, PicturesFromTheProgramFolder) {
-    Started s;
-    QImage red(40, 30, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    red.save(s.dir.path(QStringLiteral("奖品图片/4.jpg")));
-    red.save(s.dir.path(QStringLiteral("底图.jpg")));
+    ProgramStage s;
+    const QByteArray red = test::JpegBytes(Qt::red, {40, 30});
+    s.dir.writeBytes(QStringLiteral("奖品图片/4.jpg"), red);
+    s.dir.writeBytes(QStringLiteral("底图.jpg"), red);
     s.dir.writeBytes(QStringLiteral("奖品图片/5.jpg"), "not a picture");
-    s.start();
-    EXPECT_FALSE(s.c().SlotFrames[3]->picture().image.isNull());
-    EXPECT_EQ(s.c().SlotFrames[3]->picture().bytes, s.dir.readBytes(QStringLiteral("奖品图片/4.jpg")));
-    EXPECT_FALSE(s.window->backgroundPicture().image.isNull());
+    s.restart();
+    EXPECT_FALSE(s.controls().SlotFrames[3]->picture().image.isNull());
+    EXPECT_EQ(s.controls().SlotFrames[3]->picture().bytes, red);
+    EXPECT_FALSE(s.window().backgroundPicture().image.isNull());
     // Undecodable bytes are kept as the picture but show nothing.
-    EXPECT_FALSE(s.c().SlotFrames[4]->picture().isEmpty());
-    EXPECT_TRUE(s.c().SlotFrames[4]->picture().image.isNull());
-    EXPECT_TRUE(s.c().SlotFrames[0]->picture().isEmpty());
+    EXPECT_FALSE(s.controls().SlotFrames[4]->picture().isEmpty());
+    EXPECT_TRUE(s.controls().SlotFrames[4]->picture().image.isNull());
+    EXPECT_TRUE(s.controls().SlotFrames[0]->picture().isEmpty());
 }
 
 TEST(WheelLayout, EnlargementStepsMatchTheTable) {
@@ -231,11 +208,8 @@ TEST(WheelLayout, EnlargementStepsMatchTheTable) {
         EXPECT_EQ(layout.stopFontSize, r.font);
 
         // The same through the real widgets.
-        test::TempProgramDir dir;
-        ScriptedHost host;
-        AppContext context(host, dir.files());
-        ProgramWindow window(context);
-        EnlargeWheelTimes(window, r.steps);
-        EXPECT_EQ(ReadWheelLayout(window), layout);
+        ProgramStage s;
+        EnlargeWheelTimes(s.window(), r.steps);
+        EXPECT_EQ(ReadWheelLayout(s.window()), layout);
     }
 }

@@ -5,14 +5,10 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include "gui/stage/AppContext.h"
-#include "gui/app/ProgramWindow.h"
-#include "gui/stage/ContextMenu.h"
-#include "support/TempProgramDir.h"
-#include "support/ScriptedHost.h"
-#include "gui/widgets/Widgets.h"
+#include "support/ProgramStage.h"
 
 using namespace quillaro;
+using test::ProgramStage;
 
 namespace {
 QStringList itemTexts(const QMenu* menu) {
@@ -30,11 +26,8 @@ QStringList itemTexts(const QMenu* menu) {
 }  // namespace
 
 TEST(ContextMenu, ItemsInOrderAndNesting) {
-    test::TempProgramDir dir;
-    ScriptedHost host;
-    AppContext context(host, dir.files());
-    ProgramWindow window(context);
-    EXPECT_EQ(itemTexts(&window.menu()),
+    ProgramStage p;
+    EXPECT_EQ(itemTexts(&p.window().menu()),
               QStringList({"奖项设置", "其它设置", "转盘放大 (hidden)", "主标题", "副标题", "中奖结果",
                            "转盘样式 [样式一,样式二,样式三,样式四]", "字体颜色设置 [主标题字体,副标题字体]",
                            "背景图控制 [更换背景图,取消背景图]",
@@ -43,11 +36,9 @@ TEST(ContextMenu, ItemsInOrderAndNesting) {
 }
 
 TEST(ContextMenu, RightButtonOnTheWindowAndItsControlsOpensItAtTheCursor) {
-    test::TempProgramDir dir;
-    ScriptedHost host;
-    AppContext context(host, dir.files());
-    ProgramWindow window(context);
-    MainControls& c = window.controls();
+    ProgramStage p;
+    MainWindow& window = p.window();
+    MainControls& c = p.controls();
     c.resultPicture->show();
     c.panel->show();
     window.show();
@@ -86,45 +77,39 @@ TEST(ContextMenu, RightButtonOnTheWindowAndItsControlsOpensItAtTheCursor) {
 }
 
 TEST(ContextMenu, HelpAndAboutTexts) {
-    test::TempProgramDir dir;
-    ScriptedHost host;
-    AppContext context(host, dir.files());
-    ProgramWindow window(context);
-    window.menu().item(QStringLiteral("帮助"))->trigger();
-    window.menu().item(QStringLiteral("关于"))->trigger();
-    ASSERT_EQ(host.messages.size(), 2);
-    EXPECT_EQ(host.messages[0].text,
+    ProgramStage p;
+    p.choose(QStringLiteral("帮助"));
+    p.choose(QStringLiteral("关于"));
+    ASSERT_EQ(p.host.messages.size(), 2);
+    EXPECT_EQ(p.host.messages[0].text,
               QStringLiteral("1.双击各个图片，可以选择自己的抽奖图片！(图片不要过大，50K以下最好！)\r\n2.右键弹出菜单！"));
-    EXPECT_EQ(host.messages[0].caption, QStringLiteral("Quillaro帮助信息！"));
-    EXPECT_EQ(host.messages[0].style, kOkOnly);
-    EXPECT_EQ(host.messages[1].text, QStringLiteral("自定义Quillaro软件V2.0"));
-    EXPECT_EQ(host.messages[1].caption, QStringLiteral("自定义Quillaro软件V2.0"));
+    EXPECT_EQ(p.host.messages[0].caption, QStringLiteral("Quillaro帮助信息！"));
+    EXPECT_EQ(p.host.messages[0].style, kOkOnly);
+    EXPECT_EQ(p.host.messages[1].text, QStringLiteral("自定义Quillaro软件V2.0"));
+    EXPECT_EQ(p.host.messages[1].caption, QStringLiteral("自定义Quillaro软件V2.0"));
     // "退出" asks; Cancel keeps everything.
-    host.messageAnswers = {kAnswerCancel};
+    p.host.messageAnswers = {kAnswerCancel};
     int quits = 0;
-    window.setQuitAction([&] { ++quits; });
-    window.menu().item(QStringLiteral("退出"))->trigger();
+    p.window().setQuitAction([&] { ++quits; });
+    p.choose(QStringLiteral("退出"));
     EXPECT_EQ(quits, 0);
-    EXPECT_EQ(host.messages.last().caption, QStringLiteral("确定退出吗？"));
-    window.menu().item(QStringLiteral("退出"))->trigger();
+    EXPECT_EQ(p.host.messages.last().caption, QStringLiteral("确定退出吗？"));
+    p.choose(QStringLiteral("退出"));
     EXPECT_EQ(quits, 1);
 }
 
 TEST(SizePresets, MenuItemsSwitchAndStoreThePreset) {
-    test::TempProgramDir dir;
-    ScriptedHost host;
-    AppContext context(host, dir.files());
-    ProgramWindow window(context);
-    window.menu().item(QStringLiteral("窗口"))->trigger();
-    EXPECT_EQ(window.size(), QSize(1900, 1060));
-    EXPECT_FALSE(window.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_TRUE(window.menu().item(QStringLiteral("窗口"))->isChecked());
-    EXPECT_FALSE(window.menu().item(QStringLiteral("全屏"))->isChecked());
-    EXPECT_EQ(dir.config(QStringLiteral("界面大小")), QStringLiteral("窗口"));
-    window.menu().item(QStringLiteral("全屏"))->trigger();
-    EXPECT_EQ(window.geometry(), QRect(0, 0, 1920, 1080));
-    EXPECT_TRUE(window.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_TRUE(window.menu().item(QStringLiteral("全屏"))->isChecked());
-    EXPECT_FALSE(window.menu().item(QStringLiteral("窗口"))->isChecked());
-    EXPECT_EQ(dir.config(QStringLiteral("界面大小")), QStringLiteral("全屏"));
+    ProgramStage p;
+    p.choose(QStringLiteral("窗口"));
+    EXPECT_EQ(p.window().size(), QSize(1900, 1060));
+    EXPECT_FALSE(p.window().windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(p.checked(QStringLiteral("窗口")));
+    EXPECT_FALSE(p.checked(QStringLiteral("全屏")));
+    EXPECT_EQ(p.config(QStringLiteral("界面大小")), QStringLiteral("窗口"));
+    p.choose(QStringLiteral("全屏"));
+    EXPECT_EQ(p.window().geometry(), QRect(0, 0, 1920, 1080));
+    EXPECT_TRUE(p.window().windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(p.checked(QStringLiteral("全屏")));
+    EXPECT_FALSE(p.checked(QStringLiteral("窗口")));
+    EXPECT_EQ(p.config(QStringLiteral("界面大小")), QStringLiteral("全屏"));
 }

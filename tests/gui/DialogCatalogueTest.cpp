@@ -7,27 +7,17 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "gui/stage/AppContext.h"
-#include "gui/stage/MainWindow.h"
 #include "gui/dialogs/PasswordWindow.h"
 #include "gui/dialogs/PrizeSettingsWindow.h"
 #include "gui/dialogs/ResultsWindow.h"
-#include "support/Catalogue.h"
-#include "support/TempProgramDir.h"
 #include "gui/widgets/DesignFont.h"
-#include "support/ScriptedHost.h"
+#include "support/Catalogue.h"
+#include "support/ProgramStage.h"
 
 using namespace quillaro;
 using test::ControlRow;
 
 namespace {
-
-struct Fixture {
-    test::TempProgramDir dir;
-    ScriptedHost host;
-    AppContext context{host, dir.files()};
-    MainWindow window{context};
-};
 
 const char* const kExplanation =
     "1.按奖品数量抽奖：\n"
@@ -72,13 +62,13 @@ void ExpectFrame(QDialog& dialog, MainWindow& owner, const QString& caption, QSi
 }  // namespace
 
 TEST(DialogCatalogue, EveryControlOfTheThreeWindowsMatchesItsDesign) {
-    Fixture f;
-    PrizeSettingsWindow settings(f.window);
-    ResultsWindow results(f.window);
-    PasswordWindow password(f.window);
-    ExpectFrame(settings, f.window, QStringLiteral("设置"), {564, 433});
-    ExpectFrame(results, f.window, QStringLiteral("中奖结果"), {484, 284});
-    ExpectFrame(password, f.window, QStringLiteral("密码设置！"), {380, 180});
+    test::ProgramStage p({.designOnly = true});
+    PrizeSettingsWindow settings(p.window());
+    ResultsWindow results(p.window());
+    PasswordWindow password(p.window());
+    ExpectFrame(settings, p.window(), QStringLiteral("设置"), {564, 433});
+    ExpectFrame(results, p.window(), QStringLiteral("中奖结果"), {484, 284});
+    ExpectFrame(password, p.window(), QStringLiteral("密码设置！"), {380, 180});
 
     struct WindowRow {
         QWidget* window;

@@ -8,11 +8,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "gui/app/ProgramWindow.h"
 #include "gui/app/Composer.h"
 #include "gui/stage/StageLayout.h"
 #include "gui/dialogs/DialogMessages.h"
-#include "gui/draw/RollingDraw.h"
 #include "support/ProgramStage.h"
 #include "gui/widgets/DesignTimer.h"
 #include "gui/widgets/Widgets.h"
@@ -59,11 +57,11 @@ QWidget* topmostChild(QWidget* parent) {
 
 TEST(DisplayPanel, OpensOnTopWithTheFocusKeeperPausedAndTheMarkClosesIt) {
     ProgramStage p;
-    MainControls& c = p.c();
+    MainControls& c = p.controls();
     ASSERT_EQ(c.focusKeeper->interval(), 200);
     p.choose(QStringLiteral("其它设置"));
     EXPECT_FALSE(c.panel->isHidden());
-    EXPECT_EQ(topmostChild(p.window.get()), c.panel);
+    EXPECT_EQ(topmostChild(&p.window()), c.panel);
     EXPECT_EQ(c.focusKeeper->interval(), 0);
     EXPECT_FALSE(c.focusKeeper->isActive());
 
@@ -80,7 +78,7 @@ TEST(DisplayPanel, OpensOnTopWithTheFocusKeeperPausedAndTheMarkClosesIt) {
 TEST(DisplayPanel, ValuesClosedWithTheMarkDriveTheNextDrawButAreNotStored) {
     const QString config = QStringLiteral("[zbt]\r\n一=5\r\n滚动速度=30\r\n禁用特效=真\r\n");
     ProgramStage p(config);
-    MainControls& c = p.c();
+    MainControls& c = p.controls();
     const QByteArray stored = p.dir.readBytes("config.a");
     p.choose(QStringLiteral("其它设置"));
     c.speedEdit->setText(QStringLiteral("10"));
@@ -90,18 +88,18 @@ TEST(DisplayPanel, ValuesClosedWithTheMarkDriveTheNextDrawButAreNotStored) {
     EXPECT_EQ(c.speedEdit->text(), QStringLiteral("10"));
     EXPECT_FALSE(c.effectsOffBox->isChecked());
     EXPECT_EQ(p.dir.readBytes("config.a"), stored);
-    p.window->findChild<RollingDraw*>()->startLabelPressed();
+    p.pressStart();
     EXPECT_EQ(c.stepTimer->interval(), 10);
 
     // After a restart the stored values return.
-    ProgramWindow restarted(*p.context);
-    EXPECT_EQ(restarted.controls().speedEdit->text(), QStringLiteral("30"));
-    EXPECT_TRUE(restarted.controls().effectsOffBox->isChecked());
+    p.restart();
+    EXPECT_EQ(p.controls().speedEdit->text(), QStringLiteral("30"));
+    EXPECT_TRUE(p.controls().effectsOffBox->isChecked());
 }
 
 TEST(DisplayPanel, SavingTheDesignValuesStoresThemInOrderAndKeepsTheBaseWheel) {
     ProgramStage p;
-    MainControls& c = p.c();
+    MainControls& c = p.controls();
     const QPoint wheelAt = c.wheelFrame->pos();
     p.choose(QStringLiteral("其它设置"));
     c.saveButton->click();
@@ -109,7 +107,7 @@ TEST(DisplayPanel, SavingTheDesignValuesStoresThemInOrderAndKeepsTheBaseWheel) {
     EXPECT_EQ(p.dir.readText("config.a"),
               QStringLiteral("[zbt]\r\n界面大小=全屏\r\n奖品图片高=160\r\n奖品图片宽=200\r\n滚动速度=30\r\n"
                              "禁用特效=假\r\n自动停止=0\r\n计次=0\r\n"));
-    EXPECT_EQ(ReadWheelLayout(*p.window), BaseWheelLayout());
+    EXPECT_EQ(ReadWheelLayout(p.window()), BaseWheelLayout());
     EXPECT_EQ(c.wheelFrame->pos(), wheelAt);
     EXPECT_EQ(c.resultPicture->size(), QSize(200, 160));
     EXPECT_TRUE(c.panel->isHidden());
@@ -125,12 +123,12 @@ TEST(DisplayPanel, TheWheelSizeIsAppliedFromTheBaseLayoutEachTime) {
 
     // From the design wheel: saved twice, the same wheel, its outline redrawn.
     ProgramStage p;
-    MainControls& c = p.c();
+    MainControls& c = p.controls();
     const QPoint wheelAt = c.wheelFrame->pos();
     c.wheelSizeEdit->setText(QStringLiteral("2"));
     for (int round = 0; round < 2; ++round) {
         c.saveButton->click();
-        EXPECT_EQ(ReadWheelLayout(*p.window), twice) << round;
+        EXPECT_EQ(ReadWheelLayout(p.window()), twice) << round;
         EXPECT_EQ(c.wheelFrame->pos(), wheelAt);
         EXPECT_EQ(p.config(QStringLiteral("计次")), QStringLiteral("2"));
     }
@@ -145,10 +143,10 @@ TEST(DisplayPanel, TheWheelSizeIsAppliedFromTheBaseLayoutEachTime) {
     const Case cases[] = {{"2", twice}, {"1.9", EnlargedOnce(base)}, {"0", base}, {"-1", base}, {"abc", base}};
     for (const Case& k : cases) {
         ProgramStage big(QStringLiteral("[zbt]\r\n计次=3\r\n"));
-        ASSERT_EQ(big.c().wheelFrame->width(), 665);
-        big.c().wheelSizeEdit->setText(QString::fromUtf8(k.typed));
-        big.c().saveButton->click();
-        EXPECT_EQ(ReadWheelLayout(*big.window), k.expected) << k.typed;
+        ASSERT_EQ(big.controls().wheelFrame->width(), 665);
+        big.controls().wheelSizeEdit->setText(QString::fromUtf8(k.typed));
+        big.controls().saveButton->click();
+        EXPECT_EQ(ReadWheelLayout(big.window()), k.expected) << k.typed;
         EXPECT_EQ(big.config(QStringLiteral("计次")), QString::fromUtf8(k.typed));
     }
 }
@@ -167,7 +165,7 @@ TEST(DisplayPanel, ThePictureSizeTakesEffectAtOnce) {
     };
     for (const Case& k : cases) {
         ProgramStage p;
-        MainControls& c = p.c();
+        MainControls& c = p.controls();
         c.pictureWidthEdit->setText(QString::fromUtf8(k.width));
         c.pictureHeightEdit->setText(QString::fromUtf8(k.height));
         c.saveButton->click();
@@ -179,11 +177,11 @@ TEST(DisplayPanel, ThePictureSizeTakesEffectAtOnce) {
 
 TEST(DisplayPanel, DraggingByTheFrameMovesItWhileTheButtonIsHeldAndKeepsItInTheWindow) {
     ProgramStage p;
-    MainControls& c = p.c();
+    MainControls& c = p.controls();
     QWidget* panel = c.panel;
     p.choose(QStringLiteral("其它设置"));
     const QByteArray stored = p.dir.readBytes("config.a");
-    ASSERT_EQ(p.window->size(), QSize(1920, 1080));
+    ASSERT_EQ(p.window().size(), QSize(1920, 1080));
 
     struct Case {
         QPoint at;  // in the panel
@@ -232,7 +230,7 @@ TEST(DisplayPanel, DraggingByTheFrameMovesItWhileTheButtonIsHeldAndKeepsItInTheW
 
 TEST(DisplayPanel, SettingsThatCannotBeWrittenAreReportedAndStillApplied) {
     ProgramStage p;
-    MainControls& c = p.c();
+    MainControls& c = p.controls();
     p.blockFile("config.a");
     p.choose(QStringLiteral("其它设置"));
     c.pictureWidthEdit->setText(QStringLiteral("300"));
@@ -250,7 +248,7 @@ TEST(DisplayPanel, ASpeedTheWheelCannotStepAtIsRefusedAndNothingIsStored) {
     for (const char* typed : {"0", "-5", "nan", "1e308", "10001", "2.5", "abc", ""}) {
         SCOPED_TRACE(typed);
         ProgramStage p(config);
-        MainControls& c = p.c();
+        MainControls& c = p.controls();
         const QByteArray stored = p.dir.readBytes("config.a");
         p.choose(QStringLiteral("其它设置"));
         c.speedEdit->setText(QString::fromUtf8(typed));
@@ -272,21 +270,20 @@ TEST(DisplayPanel, ASpeedTheWheelCannotStepAtIsRefusedAndNothingIsStored) {
         SCOPED_TRACE(typed);
         ProgramStage p(config);
         p.choose(QStringLiteral("其它设置"));
-        p.c().speedEdit->setText(QString::fromUtf8(typed));
-        p.c().saveButton->click();
+        p.controls().speedEdit->setText(QString::fromUtf8(typed));
+        p.controls().saveButton->click();
         EXPECT_TRUE(p.host.messages.isEmpty());
         EXPECT_EQ(p.config(QStringLiteral("滚动速度")), QString::fromUtf8(typed));
-        EXPECT_TRUE(p.c().panel->isHidden());
+        EXPECT_TRUE(p.controls().panel->isHidden());
     }
 }
 
 // A dialog inside the red main window, drawn in the normal colours: no frame,
 // box, check box or button of it shows the window's red.
 TEST(DisplayPanel, DrawsItsControlsInTheNormalColours) {
-    ProgramStage p;
-    p.window->show();
+    ProgramStage p({.shown = true});
     p.choose(QStringLiteral("其它设置"));
-    MainControls& c = p.c();
+    MainControls& c = p.controls();
     c.speedEdit->setFocus();
     const QImage image = c.panel->grab().toImage();
     const QRect icon = c.panelIcon->geometry();  // a picture of its own

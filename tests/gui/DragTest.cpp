@@ -6,12 +6,11 @@
 #include <QTest>
 #include <QWindow>
 
-#include "gui/RunningApp.h"
+#include "support/ProgramStage.h"
 #include "gui/widgets/Widgets.h"
 
 using namespace quillaro;
-using quillaro::test::RunningApp;
-using quillaro::test::TempProgramDir;
+using quillaro::test::ProgramStage;
 
 namespace {
 
@@ -49,7 +48,7 @@ struct Positions {
     bool operator==(const Positions&) const = default;
 };
 
-Positions positions(RunningApp& app) {
+Positions positions(ProgramStage& app) {
     MainControls& c = app.controls();
     return {c.mainTitle->pos(), c.subtitle->pos(), c.wheelFrame->pos(), c.resultPicture->pos(),
             c.SlotFrames[0]->mapTo(&app.window(), QPoint(0, 0))};
@@ -94,8 +93,7 @@ TEST(Dragging, ADragMovesTheElementAndStoresItsCornerOnRelease) {
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.what);
-        TempProgramDir dir;
-        RunningApp app(dir);
+        ProgramStage app({.shown = true});
         MainControls& c = app.controls();
         c.resultPicture->show();
         // The frame shows where the wheel picture leaves room.
@@ -112,18 +110,18 @@ TEST(Dragging, ADragMovesTheElementAndStoresItsCornerOnRelease) {
         EXPECT_EQ(moving->pos(), start + t.by / 2) << "does not follow the mouse";
         mouse.moveTo(from + t.by);
         EXPECT_EQ(moving->pos(), start + t.by);
-        EXPECT_EQ(dir.config(t.leftKey), QString()) << "stored before the release";
+        EXPECT_EQ(app.config(t.leftKey), QString()) << "stored before the release";
         mouse.release(from + t.by, t.keys);
 
         EXPECT_EQ(moving->pos(), start + t.by);
-        EXPECT_EQ(dir.config(t.leftKey), QString::number(start.x() + t.by.x()));
-        EXPECT_EQ(dir.config(t.topKey), QString::number(start.y() + t.by.y()));
+        EXPECT_EQ(app.config(t.leftKey), QString::number(start.x() + t.by.x()));
+        EXPECT_EQ(app.config(t.topKey), QString::number(start.y() + t.by.y()));
         if (moving == c.wheelFrame) {  // the prizes move with the wheel
             EXPECT_EQ(c.SlotFrames[0]->mapTo(&app.window(), QPoint(0, 0)), slot1 + t.by);
         }
         for (const QString& key : kPositionKeys) {
             if (key != t.leftKey && key != t.topKey) {
-                EXPECT_EQ(dir.config(key), QString()) << key.toStdString();
+                EXPECT_EQ(app.config(key), QString()) << key.toStdString();
             }
         }
 
@@ -165,8 +163,7 @@ TEST(Dragging, PressesThatAreNotADragMoveAndStoreNothing) {
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.what);
-        TempProgramDir dir;
-        RunningApp app(dir);
+        ProgramStage app({.shown = true});
         app.controls().resultPicture->show();
         const Positions before = positions(app);
         Mouse mouse(app.window());
@@ -176,24 +173,21 @@ TEST(Dragging, PressesThatAreNotADragMoveAndStoreNothing) {
         mouse.drag(from, {150, 120}, t.keys);
         EXPECT_EQ(positions(app), before);
         for (const QString& key : kPositionKeys)
-            EXPECT_EQ(dir.config(key), QString()) << key.toStdString();
+            EXPECT_EQ(app.config(key), QString()) << key.toStdString();
     }
 }
 
 TEST(Dragging, ACtrlClickWithoutMovingRewritesThePosition) {
-    TempProgramDir dir;
     // Stored in a form start-up reads but would not write itself.
-    dir.setConfig("zbt", "主标题左边", "0012.9");
-    dir.setConfig("zbt", "主标题顶边", "40px");
-    RunningApp app(dir);
+    ProgramStage app({.config = QStringLiteral("[zbt]\r\n主标题左边=0012.9\r\n主标题顶边=40px\r\n"), .shown = true});
     ASSERT_EQ(app.controls().mainTitle->pos(), QPoint(12, 40));
     Mouse mouse(app.window());
     const QPoint at = mouse.on(app.controls().mainTitle, {900, 40});
     mouse.press(at, Qt::ControlModifier);
     mouse.release(at, Qt::ControlModifier);
     EXPECT_EQ(app.controls().mainTitle->pos(), QPoint(12, 40));
-    EXPECT_EQ(dir.config("主标题左边"), QStringLiteral("12"));
-    EXPECT_EQ(dir.config("主标题顶边"), QStringLiteral("40"));
+    EXPECT_EQ(app.config("主标题左边"), QStringLiteral("12"));
+    EXPECT_EQ(app.config("主标题顶边"), QStringLiteral("40"));
 }
 
 // After the wheel has been dragged by its frame, or the result picture, the
@@ -219,8 +213,7 @@ TEST(Dragging, TheTitlesStayInFrontOfADraggedWheelOrResultPicture) {
     };
     for (const Case& t : cases) {
         SCOPED_TRACE(t.what);
-        TempProgramDir dir;
-        RunningApp app(dir);
+        ProgramStage app({.shown = true});
         MainControls& c = app.controls();
         c.wheelPicture->resize(440, 500);
         // Something put the element in front of everything, over the titles.

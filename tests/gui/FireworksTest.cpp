@@ -9,13 +9,9 @@
 #include <QWindow>
 #include <functional>
 
-#include "gui/stage/AppContext.h"
-#include "gui/app/ProgramWindow.h"
 #include "gui/draw/Fireworks.h"
 #include "gui/draw/FireworksShow.h"
-#include "support/TempProgramDir.h"
-#include "support/ScriptedHost.h"
-#include "gui/widgets/Widgets.h"
+#include "support/ProgramStage.h"
 
 using namespace quillaro;
 using Style = FireworksShow::Style;
@@ -175,10 +171,9 @@ TEST(FireworksShow, LayoutsFitWithinTheSparkCap) {
 
 class FireworksPlayerTest : public ::testing::Test {
 protected:
-    test::TempProgramDir dir;
-    ScriptedHost host;
-    AppContext context{host, dir.files()};
-    ProgramWindow window{context};
+    test::ProgramStage stage;
+    MainWindow& window = stage.window();
+    ScriptedHost& host = stage.host;
     FireworksPlayer player{&window, host};
 
     QList<FireworksOverlay*> overlays() const { return window.findChildren<FireworksOverlay*>(); }

@@ -80,7 +80,7 @@ TEST(Password, AFreshInstallationOpensBothWindowsWithoutAPassword) {
 
 TEST(Password, OnlyTheExactPasswordOpensThePrizeSettings) {
     ProgramStage p(kAbcConfig);
-    PasswordWindow pw(*p.window);
+    PasswordWindow pw(p.window());
     pw.show();
     // Case, blanks and prefixes all count.
     const QStringList wrong = {"", "ABC", "abc ", " abc", "ab", "abcd", "ａｂｃ"};
@@ -102,7 +102,7 @@ TEST(Password, OnlyTheExactPasswordOpensThePrizeSettings) {
         [](QWidget* w) { qobject_cast<PrizeSettingsWindow*>(w)->confirmButton()->click(); },
     };
     for (const auto& closing : closings) {
-        PasswordWindow again(*p.window);
+        PasswordWindow again(p.window());
         again.show();
         int finished = 0;
         QObject::connect(&again, &QDialog::finished, [&] { ++finished; });
@@ -115,7 +115,7 @@ TEST(Password, OnlyTheExactPasswordOpensThePrizeSettings) {
 
 TEST(Password, ChangingNeedsTheCurrentPasswordInTheEntry) {
     ProgramStage p(kAbcConfig);
-    PasswordWindow pw(*p.window);
+    PasswordWindow pw(p.window());
     pw.show();
     pw.entry()->setText(QStringLiteral("abd"));
     p.host.inputAnswers = {{true, QStringLiteral("new")}};
@@ -129,7 +129,7 @@ TEST(Password, ChangingNeedsTheCurrentPasswordInTheEntry) {
 
 TEST(Password, ANewPasswordIsStoredEncipheredAndClosesTheWindow) {
     ProgramStage p(kAbcConfig);
-    PasswordWindow pw(*p.window);
+    PasswordWindow pw(p.window());
     pw.show();
     pw.entry()->setText(QStringLiteral("abc"));
     p.host.inputAnswers = {{true, QStringLiteral("新密码")}};
@@ -150,7 +150,7 @@ TEST(Password, ANewPasswordIsStoredEncipheredAndClosesTheWindow) {
     EXPECT_FALSE(pw.isVisible());
 
     // From now on only the new one opens the prize settings.
-    PasswordWindow next(*p.window);
+    PasswordWindow next(p.window());
     next.show();
     EXPECT_EQ(enterWith(next, QStringLiteral("abc")), QString());
     EXPECT_EQ(enterWith(next, QStringLiteral("新密码")), QStringLiteral("设置"));
@@ -158,7 +158,7 @@ TEST(Password, ANewPasswordIsStoredEncipheredAndClosesTheWindow) {
 
 TEST(Password, AnEmptyNewPasswordIsStoredAsTheSaltAloneAndReported) {
     ProgramStage p(kAbcConfig);
-    PasswordWindow pw(*p.window);
+    PasswordWindow pw(p.window());
     pw.show();
     pw.entry()->setText(QStringLiteral("abc"));
     p.host.inputAnswers = {{true, QString()}};
@@ -184,7 +184,7 @@ TEST(Password, CancellingTheNewPasswordStoresTheCurrentOneUnderAFreshSalt) {
     };
     for (const Case& c : cases) {
         ProgramStage p(c.config);
-        PasswordWindow pw(*p.window);
+        PasswordWindow pw(p.window());
         pw.show();
         pw.entry()->setText(c.current);
         p.host.randomValues = {'m', 'z'};  // salt "MZ"
@@ -202,7 +202,7 @@ TEST(Password, CancellingTheNewPasswordStoresTheCurrentOneUnderAFreshSalt) {
 
 TEST(Password, APasswordTooLongToBeReadBackIsRefused) {
     ProgramStage p;
-    PasswordWindow pw(*p.window);
+    PasswordWindow pw(p.window());
     pw.show();
 
     // One byte over: nothing stored, the window stays open.
@@ -219,7 +219,7 @@ TEST(Password, APasswordTooLongToBeReadBackIsRefused) {
     pw.changeButton()->click();
     EXPECT_EQ(p.config("password").size(), 2 + 2 * 5118);
     EXPECT_EQ(p.host.messages.last().text, QStringLiteral("设置成功！请牢记您的密码！"));
-    PasswordWindow next(*p.window);
+    PasswordWindow next(p.window());
     next.show();
     EXPECT_EQ(enterWith(next, longest.left(5117)), QString());
     EXPECT_EQ(enterWith(next, longest), QStringLiteral("设置"));
@@ -228,7 +228,7 @@ TEST(Password, APasswordTooLongToBeReadBackIsRefused) {
 TEST(Password, ANewPasswordThatCannotBeWrittenIsNotAnnouncedAsSet) {
     ProgramStage p;
     p.blockFile("config.a");
-    PasswordWindow pw(*p.window);
+    PasswordWindow pw(p.window());
     pw.show();
     p.host.inputAnswers = {{true, QStringLiteral("secret")}};
     pw.changeButton()->click();

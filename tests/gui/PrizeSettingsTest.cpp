@@ -54,7 +54,7 @@ TEST(PrizeSettings, CountsAreShownOnlyWhenSlotOneHasOne) {
     };
     for (const Case& c : cases) {
         ProgramStage p(QString::fromUtf8(c.config));
-        PrizeSettingsWindow w(*p.window);
+        PrizeSettingsWindow w(p.window());
         EXPECT_EQ(countsShown(w), c.shown) << c.config;
     }
 }
@@ -68,7 +68,7 @@ TEST(PrizeSettings, OnlyTheExactTextTrueShowsProbabilityMode) {
                           {"TRUE", false}, {"1", false},  {"真真", false}};
     for (const Case& c : cases) {
         ProgramStage p(c.lx ? QStringLiteral("[zbt]\r\nlx=%1\r\n").arg(QString::fromUtf8(c.lx)) : QString());
-        PrizeSettingsWindow w(*p.window);
+        PrizeSettingsWindow w(p.window());
         EXPECT_EQ(w.probabilityButton()->isChecked(), c.probability) << (c.lx ? c.lx : "(none)");
         EXPECT_EQ(w.quantityButton()->isChecked(), !c.probability) << (c.lx ? c.lx : "(none)");
     }
@@ -76,7 +76,7 @@ TEST(PrizeSettings, OnlyTheExactTextTrueShowsProbabilityMode) {
 
 TEST(PrizeSettings, ConfirmStoresTheTextsAsTypedAndCountsTheirLeadingNumbers) {
     ProgramStage p(QStringLiteral("[zbt]\r\n一=1\r\n"));
-    PrizeSettingsWindow w(*p.window);
+    PrizeSettingsWindow w(p.window());
     w.show();
     int finished = 0;
     QObject::connect(&w, &QDialog::finished, [&] { ++finished; });
@@ -94,7 +94,7 @@ TEST(PrizeSettings, ConfirmStoresTheTextsAsTypedAndCountsTheirLeadingNumbers) {
     // Stored as typed: the raw line keeps the blank the reader trims.
     EXPECT_TRUE(p.dir.readText("config.a").contains(QStringLiteral("七= 7\r\n")));
     const std::array<int32_t, 8> counts = {3, 12, -2, 0, 0, 1000, 7, INT32_MAX};
-    EXPECT_EQ(p.g().SlotCounts, counts);
+    EXPECT_EQ(p.draw().SlotCounts, counts);
     ASSERT_EQ(p.host.messages.size(), 1);
     EXPECT_EQ(p.host.messages[0].text, QStringLiteral("设置成功！"));
     EXPECT_EQ(p.host.messages[0].style, kOkOnly);
@@ -112,8 +112,8 @@ TEST(PrizeSettings, OnlyAClickOrSpaceOnConfirmSaves) {
     };
     const Press enters[] = {{Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
     ProgramStage p;
-    const auto countsBefore = p.g().SlotCounts;
-    PrizeSettingsWindow w(*p.window);
+    const auto countsBefore = p.draw().SlotCounts;
+    PrizeSettingsWindow w(p.window());
     w.show();
     w.countEdit(1)->setText(QStringLiteral("9"));
     QList<QWidget*> targets = {w.quantityButton(), w.probabilityButton(), w.confirmButton()};
@@ -127,7 +127,7 @@ TEST(PrizeSettings, OnlyAClickOrSpaceOnConfirmSaves) {
             EXPECT_TRUE(w.isVisible());
             EXPECT_TRUE(p.host.messages.isEmpty());
             EXPECT_EQ(p.config(UnitCountKey(1)), QString());
-            EXPECT_EQ(p.g().SlotCounts, countsBefore);
+            EXPECT_EQ(p.draw().SlotCounts, countsBefore);
         }
     }
 
@@ -135,15 +135,15 @@ TEST(PrizeSettings, OnlyAClickOrSpaceOnConfirmSaves) {
     QTest::keyClick(w.confirmButton(), Qt::Key_Space);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(p.config(UnitCountKey(1)), QStringLiteral("9"));
-    EXPECT_EQ(p.g().SlotCounts[0], 9);
+    EXPECT_EQ(p.draw().SlotCounts[0], 9);
     ASSERT_EQ(p.host.messages.size(), 1);
     EXPECT_EQ(p.host.messages[0].text, QStringLiteral("设置成功！"));
 }
 
 TEST(PrizeSettings, ModeIsStoredOnClickEvenWhenTheWindowIsClosedWithoutConfirm) {
     ProgramStage p;
-    const auto countsBefore = p.g().SlotCounts;
-    PrizeSettingsWindow w(*p.window);
+    const auto countsBefore = p.draw().SlotCounts;
+    PrizeSettingsWindow w(p.window());
     w.show();
     w.countEdit(1)->setText(QStringLiteral("9"));
 
@@ -154,11 +154,11 @@ TEST(PrizeSettings, ModeIsStoredOnClickEvenWhenTheWindowIsClosedWithoutConfirm) 
 
     EXPECT_EQ(p.config("lx"), QStringLiteral("真"));
     EXPECT_EQ(p.config("一"), QString());
-    EXPECT_EQ(p.g().SlotCounts, countsBefore);
+    EXPECT_EQ(p.draw().SlotCounts, countsBefore);
     EXPECT_TRUE(p.host.messages.isEmpty());
 
     // Opened again it shows the stored mode; quantity is stored as "假".
-    PrizeSettingsWindow again(*p.window);
+    PrizeSettingsWindow again(p.window());
     EXPECT_TRUE(again.probabilityButton()->isChecked());
     again.quantityButton()->click();
     EXPECT_EQ(p.config("lx"), QStringLiteral("假"));
@@ -168,8 +168,8 @@ TEST(PrizeSettings, ModeIsStoredOnClickEvenWhenTheWindowIsClosedWithoutConfirm) 
 
 TEST(PrizeSettings, WhatCannotBeWrittenIsReportedNeverAnnouncedAsSaved) {
     ProgramStage p(QStringLiteral("[zbt]\r\n一=5\r\n"));
-    const auto countsBefore = p.g().SlotCounts;
-    PrizeSettingsWindow w(*p.window);
+    const auto countsBefore = p.draw().SlotCounts;
+    PrizeSettingsWindow w(p.window());
     w.show();
     p.blockFile("config.a");
 
@@ -180,34 +180,31 @@ TEST(PrizeSettings, WhatCannotBeWrittenIsReportedNeverAnnouncedAsSaved) {
     w.countEdit(1)->setText(QStringLiteral("40"));
     w.confirmButton()->click();
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(p.g().SlotCounts, countsBefore);
+    EXPECT_EQ(p.draw().SlotCounts, countsBefore);
     ASSERT_EQ(p.host.messages.size(), 2);
     EXPECT_TRUE(p.host.messages[0].text.startsWith(kSettingsNotSavedMessage + QStringLiteral("\r\n原因："))) << qPrintable(p.host.messages[0].text);
     EXPECT_TRUE(p.host.messages[1].text.startsWith(kSettingsNotSavedMessage + QStringLiteral("\r\n原因："))) << qPrintable(p.host.messages[1].text);
 }
 
 TEST(PrizeSettings, BothWindowsShowTheSlotPicturesEvenTheOneHeldAsideByADraw) {
-    ProgramStage p(QStringLiteral("[zbt]\r\n一=5\r\n"), true);
-    auto filePicture = [&](int n) { return Picture::fromFile(p.dir.files().prizePicture(n)); };
+    ProgramStage p({.config = QStringLiteral("[zbt]\r\n一=5\r\n"), .pictures = true});
     {
-        PrizeSettingsWindow settings(*p.window);
-        ResultsWindow results(*p.window);
+        PrizeSettingsWindow settings(p.window());
+        ResultsWindow results(p.window());
         for (int slot = 1; slot <= 8; ++slot) {
-            ASSERT_FALSE(filePicture(slot).isEmpty());
-            EXPECT_EQ(settings.pictureBox(slot)->picture(), filePicture(slot)) << slot;
-            EXPECT_EQ(results.pictureBox(slot)->picture(), filePicture(slot)) << slot;
+            EXPECT_EQ(settings.pictureBox(slot)->picture().bytes, p.prizePicture(slot)) << slot;
+            EXPECT_EQ(results.pictureBox(slot)->picture().bytes, p.prizePicture(slot)) << slot;
         }
     }
     // A rolling draw: the lit slot's box is empty, its picture held aside.
-    emit p.c().startLabel->leftButtonDown({5, 5}, 0);
-    emit p.c().stepTimer->tick();
-    emit p.c().stepTimer->tick();
-    ASSERT_TRUE(p.c().SlotFrames[1]->picture().isEmpty());
-    PrizeSettingsWindow settings(*p.window);
-    ResultsWindow results(*p.window);
-    EXPECT_EQ(settings.pictureBox(2)->picture(), filePicture(2));
-    EXPECT_EQ(results.pictureBox(2)->picture(), filePicture(2));
-    EXPECT_EQ(settings.pictureBox(1)->picture(), filePicture(1));
+    p.pressStart();
+    p.tick(2);
+    ASSERT_TRUE(p.controls().SlotFrames[1]->picture().isEmpty());
+    PrizeSettingsWindow settings(p.window());
+    ResultsWindow results(p.window());
+    EXPECT_EQ(settings.pictureBox(2)->picture().bytes, p.prizePicture(2));
+    EXPECT_EQ(results.pictureBox(2)->picture().bytes, p.prizePicture(2));
+    EXPECT_EQ(settings.pictureBox(1)->picture().bytes, p.prizePicture(1));
 }
 
 // A prize never won (no key, an empty one, or no jieguo.a at all) shows 0;
@@ -228,7 +225,7 @@ TEST(Results, ShowsTheStoredCountsAPrizeNeverWonAsZero) {
         if (c.file)
             p.dir.writeText("jieguo.a", QString::fromUtf8(c.file));
         const QByteArray before = p.dir.readBytes("jieguo.a");
-        ResultsWindow w(*p.window);
+        ResultsWindow w(p.window());
         EXPECT_EQ(wonShown(w), c.shown);
         EXPECT_EQ(p.dir.readBytes("jieguo.a"), before);
         EXPECT_EQ(p.dir.exists("jieguo.a"), c.file != nullptr);
@@ -259,7 +256,7 @@ double contrast(const QColor& a, const QColor& b) {
 TEST(Results, TheWonCountsAreDrawnDarkOnTheirBoxes) {
     ProgramStage p;
     p.dir.writeText("jieguo.a", QStringLiteral("[zjjg]\r\nj1=12\r\n"));
-    ResultsWindow w(*p.window);
+    ResultsWindow w(p.window());
     w.show();
     QLineEdit* box = w.wonEdit(1);
     EXPECT_FALSE(box->isEnabled());
@@ -286,7 +283,7 @@ TEST(Results, ClearingAsksFirstAndOnOkZeroesAllEightKeysInOrder) {
     ProgramStage p;
     const QByteArray before = ini::Encode(QStringLiteral("[zjjg]\r\nj2=4\r\nj7=1\r\n"));
     p.dir.writeBytes("jieguo.a", before);
-    ResultsWindow w(*p.window);
+    ResultsWindow w(p.window());
     w.show();
 
     p.host.messageAnswers = {kAnswerCancel};
@@ -311,7 +308,7 @@ TEST(Results, ClearingAsksFirstAndOnOkZeroesAllEightKeysInOrder) {
 TEST(Results, ACountThatCannotBeClearedIsNotShownAsZero) {
     ProgramStage p;
     p.blockFile("jieguo.a");
-    ResultsWindow w(*p.window);
+    ResultsWindow w(p.window());
     w.show();
     p.host.messageAnswers = {kAnswerOk};
     w.clearButton()->click();
@@ -326,9 +323,9 @@ TEST(Results, AnOpenWindowShowsEachLandingAsItIsRecorded) {
     // stop; the draw lands underneath the window, twice.
     ProgramStage p(QStringLiteral("[zbt]\r\n二=20\r\n自动停止=3\r\n"));
     p.dir.writeText("jieguo.a", QStringLiteral("[zjjg]\r\nj2=5\r\n"));
-    MainControls& c = p.c();
-    emit c.startLabel->leftButtonDown({5, 5}, 0);
-    emit c.stepTimer->tick();
+    MainControls& c = p.controls();
+    p.pressStart();
+    p.tick();
     ASSERT_TRUE(c.autoStopTimer->isActive());
 
     QStringList shown;
@@ -338,13 +335,13 @@ TEST(Results, AnOpenWindowShowsEachLandingAsItIsRecorded) {
         ASSERT_NE(w, nullptr);
         shown << w->wonEdit(2)->text();
         emit c.autoStopTimer->tick();
-        emit c.stepTimer->tick();
+        p.tick();
         shown << w->wonEdit(2)->text();
         // The next draw, still under the open window.
-        emit c.startLabel->leftButtonDown({5, 5}, 0);
-        emit c.stepTimer->tick();
+        p.pressStart();
+        p.tick();
         emit c.autoStopTimer->tick();
-        emit c.stepTimer->tick();
+        p.tick();
         shown << w->wonEdit(2)->text() << w->wonEdit(1)->text();
     });
     p.choose(QStringLiteral("中奖结果"));

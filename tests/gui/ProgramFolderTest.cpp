@@ -8,13 +8,13 @@
 #include <QFile>
 #include <sys/stat.h>
 
-#include "gui/app/ProgramWindow.h"
 #include "gui/app/ProgramFolder.h"
 #include "core/draw/DrawMessages.h"
 #include "support/ProgramStage.h"
 #include "gui/widgets/Widgets.h"
 
 using namespace quillaro;
+using quillaro::test::ProgramStage;
 using quillaro::test::TempProgramDir;
 
 namespace {
@@ -50,24 +50,23 @@ TEST(ProgramFolder, ASecondCopyInTheSameFolderSaysSoAndTouchesNothing) {
 }
 
 TEST(ProgramFolder, UnusableFilesAreNamedOnceAndNeverWrittenOver) {
-    TempProgramDir dir;
+    ProgramStage p({.started = false});
+    const TempProgramDir& dir = p.dir;
     ASSERT_EQ(mkfifo(QFile::encodeName(dir.path("config.a")).constData(), 0644), 0);
-    dir.writeBytes("jieguo.a", "[zjjg]\r\nj1=" + QByteArray(2 * 1024 * 1024, '1') + "\r\n");
-    const QByteArray results = dir.readBytes("jieguo.a");
-    ScriptedHost host;
+    const QByteArray results = "[zjjg]\r\nj1=" + QByteArray(2 * 1024 * 1024, '1') + "\r\n";
+    dir.writeBytes("jieguo.a", results);
     FolderLock lock(dir.path(""));
-    ASSERT_TRUE(OpenProgramFolder(host, dir.files(), lock));
-    ASSERT_EQ(host.messages.size(), 1u);
-    const QString text = host.messages[0].text;
+    ASSERT_TRUE(OpenProgramFolder(p.host, dir.files(), lock));
+    ASSERT_EQ(p.host.messages.size(), 1u);
+    const QString text = p.host.messages[0].text;
     EXPECT_TRUE(text.contains(QStringLiteral("config.a：它不是普通文件"))) << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("jieguo.a：文件太大"))) << qPrintable(text);
 
     // The window comes up with the defaults, says nothing more, and the
     // start-up write of the size preset does not replace the pipe.
-    AppContext context(host, dir.files());
-    ProgramWindow window(context);
-    EXPECT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(window.controls().mainTitle->text(), QStringLiteral("某某大卖场购物有奖活动"));
+    p.start();
+    EXPECT_EQ(p.host.messages.size(), 1u);
+    EXPECT_EQ(p.controls().mainTitle->text(), QStringLiteral("某某大卖场购物有奖活动"));
     struct stat info {};
     ASSERT_EQ(lstat(QFile::encodeName(dir.path("config.a")).constData(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));

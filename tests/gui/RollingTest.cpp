@@ -10,14 +10,9 @@
 #include <QPushButton>
 #include <functional>
 
-#include "gui/stage/AppContext.h"
-#include "gui/app/ProgramWindow.h"
 #include "core/draw/DrawMessages.h"
 #include "gui/draw/RollingDraw.h"
 #include "support/ProgramStage.h"
-#include "gui/widgets/DesignTimer.h"
-#include "support/ScriptedHost.h"
-#include "gui/widgets/Widgets.h"
 
 using namespace quillaro;
 
@@ -26,29 +21,17 @@ namespace {
 // A started program with eight distinct prize pictures, whose fireworks
 // are counted instead of shown.
 struct Stage : test::ProgramStage {
-    RollingDraw* draw = nullptr;
     int fireworksShown = 0;
     int fireworksClosed = 0;
 
-    explicit Stage(const QString& config) : ProgramStage(config, true) {
-        draw = window->findChild<RollingDraw*>();
-        draw->setFireworks([this] { ++fireworksShown; }, [this] { ++fireworksClosed; });
+    explicit Stage(const QString& config) : ProgramStage(test::StageSetup{.config = config, .pictures = true}) {
+        window().findChild<RollingDraw*>()->setFireworks([this] { ++fireworksShown; },
+                                                         [this] { ++fireworksClosed; });
     }
-    void tick(int n = 1) {
-        for (int i = 0; i < n; ++i)
-            emit c().stepTimer->tick();
-    }
-    void pressStart() { emit c().startLabel->leftButtonDown({10, 10}, 0); }
-    void pressStop() { emit c().stopLabel->leftButtonDown({10, 10}, 0); }
-    void key(int k) {
-        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
-        QApplication::sendEvent(window.get(), &press);
-    }
-    Picture filePicture(int n) { return Picture::fromFile(dir.files().prizePicture(n)); }
     int raisedSlot() {
         int found = 0;
         for (int i = 0; i < 8; ++i)
-            if (c().SlotFrames[i]->border() == PictureBox::Border::Raised)
+            if (controls().SlotFrames[i]->border() == PictureBox::Border::Raised)
                 found = found ? -1 : i + 1;
         return found;
     }
@@ -62,32 +45,32 @@ const QString kOnlyPrizeTwo = QStringLiteral("[zbt]\r\n一=0\r\n二=2\r\n三=0\r
 TEST(Rolling, HighlightRunsRoundTheSlotsInOrder) {
     Stage s(kOnlyPrizeTwo);
     s.pressStart();
-    EXPECT_TRUE(s.g().RollingFlag);
-    EXPECT_EQ(s.c().startStopButton->text(), QStringLiteral("停止"));
-    EXPECT_TRUE(s.c().stopLabel->isVisible() || !s.c().stopLabel->isHidden());
-    EXPECT_TRUE(s.c().startLabel->isHidden());
-    EXPECT_EQ(s.c().stepTimer->interval(), 30);
-    EXPECT_TRUE(s.c().resultPicture->picture().isEmpty());
-    EXPECT_GE(s.g().StepBudget, 100000);
-    EXPECT_LE(s.g().StepBudget, 130000);
+    EXPECT_TRUE(s.draw().RollingFlag);
+    EXPECT_EQ(s.controls().startStopButton->text(), QStringLiteral("停止"));
+    EXPECT_FALSE(s.controls().stopLabel->isHidden());
+    EXPECT_TRUE(s.controls().startLabel->isHidden());
+    EXPECT_EQ(s.controls().stepTimer->interval(), 30);
+    EXPECT_TRUE(s.controls().resultPicture->picture().isEmpty());
+    EXPECT_GE(s.draw().StepBudget, 100000);
+    EXPECT_LE(s.draw().StepBudget, 130000);
 
     // First tick: slot 1 lit, slot 8 reloaded from its file.
-    s.c().SlotFrames[7]->setPicture(Picture());
+    s.controls().SlotFrames[7]->setPicture(Picture());
     s.tick();
-    EXPECT_EQ(s.g().HighlightSlot, 1);
+    EXPECT_EQ(s.draw().HighlightSlot, 1);
     EXPECT_EQ(s.raisedSlot(), 1);
-    EXPECT_EQ(s.c().SlotFrames[7]->picture(), s.filePicture(8));
-    EXPECT_TRUE(s.c().SlotFrames[0]->picture().isEmpty());
-    EXPECT_EQ(s.c().resultPicture->picture(), s.filePicture(1));
+    EXPECT_EQ(s.controls().SlotFrames[7]->picture().bytes, s.prizePicture(8));
+    EXPECT_TRUE(s.controls().SlotFrames[0]->picture().isEmpty());
+    EXPECT_EQ(s.controls().resultPicture->picture().bytes, s.prizePicture(1));
 
     const int expected[] = {2, 3, 4, 5, 6, 7, 8, 1, 2};
     for (int slot : expected) {
         s.tick();
-        EXPECT_EQ(s.g().HighlightSlot, slot);
+        EXPECT_EQ(s.draw().HighlightSlot, slot);
         EXPECT_EQ(s.raisedSlot(), slot);
-        EXPECT_EQ(s.c().resultPicture->picture(), s.filePicture(slot));
+        EXPECT_EQ(s.controls().resultPicture->picture().bytes, s.prizePicture(slot));
         const int left = slot == 1 ? 8 : slot - 1;
-        EXPECT_EQ(s.c().SlotFrames[left - 1]->picture(), s.filePicture(left));
+        EXPECT_EQ(s.controls().SlotFrames[left - 1]->picture().bytes, s.prizePicture(left));
     }
 }
 
@@ -95,27 +78,27 @@ TEST(Rolling, StopLandsOnTheDrawnPrizeAtTheNextStep) {
     Stage s(kOnlyPrizeTwo);
     s.pressStart();
     s.tick(5);
-    ASSERT_EQ(s.g().HighlightSlot, 5);
+    ASSERT_EQ(s.draw().HighlightSlot, 5);
     s.pressStop();
-    EXPECT_FALSE(s.g().RollingFlag);
-    EXPECT_FALSE(s.c().startStopButton->isEnabled());
-    EXPECT_EQ(s.g().StepBudget, 1);
+    EXPECT_FALSE(s.draw().RollingFlag);
+    EXPECT_FALSE(s.controls().startStopButton->isEnabled());
+    EXPECT_EQ(s.draw().StepBudget, 1);
     EXPECT_EQ(s.fireworksShown, 1);
     EXPECT_EQ(s.host.soundStops, 1);
     EXPECT_FALSE(s.dir.exists("jieguo.a"));
 
     s.tick();
     // Slot 5 restored, slot 2 lit and showing its picture, the result too.
-    EXPECT_EQ(s.c().SlotFrames[4]->picture(), s.filePicture(5));
-    EXPECT_EQ(s.c().SlotFrames[4]->border(), PictureBox::Border::None);
+    EXPECT_EQ(s.controls().SlotFrames[4]->picture().bytes, s.prizePicture(5));
+    EXPECT_EQ(s.controls().SlotFrames[4]->border(), PictureBox::Border::None);
     EXPECT_EQ(s.raisedSlot(), 2);
-    EXPECT_EQ(s.c().SlotFrames[1]->picture(), s.filePicture(2));
-    EXPECT_EQ(s.c().resultPicture->picture(), s.filePicture(2));
-    EXPECT_EQ(s.c().startStopButton->text(), QStringLiteral("开始"));
-    EXPECT_TRUE(s.c().startStopButton->isEnabled());
-    EXPECT_EQ(s.c().stepTimer->interval(), 0);
-    EXPECT_FALSE(s.c().startLabel->isHidden());
-    EXPECT_TRUE(s.c().stopLabel->isHidden());
+    EXPECT_EQ(s.controls().SlotFrames[1]->picture().bytes, s.prizePicture(2));
+    EXPECT_EQ(s.controls().resultPicture->picture().bytes, s.prizePicture(2));
+    EXPECT_EQ(s.controls().startStopButton->text(), QStringLiteral("开始"));
+    EXPECT_TRUE(s.controls().startStopButton->isEnabled());
+    EXPECT_EQ(s.controls().stepTimer->interval(), 0);
+    EXPECT_FALSE(s.controls().startLabel->isHidden());
+    EXPECT_TRUE(s.controls().stopLabel->isHidden());
     EXPECT_EQ(s.host.wavesPlayed, 1);
     EXPECT_EQ(s.dir.won(2), "1");
 
@@ -133,9 +116,9 @@ TEST(Rolling, EmptyBoxShowsTheMessageAndChangesNothing) {
     EXPECT_EQ(fresh.host.messages[0].text, kEmptyBoxMessage);
     EXPECT_EQ(fresh.host.messages[0].caption, QStringLiteral("Quillaro信息提示"));
     EXPECT_EQ(fresh.host.messages[0].style, 0x40);
-    EXPECT_FALSE(fresh.g().RollingFlag);
-    EXPECT_TRUE(fresh.c().resultPicture->isHidden());
-    EXPECT_EQ(fresh.c().startStopButton->text(), QStringLiteral("开始"));
+    EXPECT_FALSE(fresh.draw().RollingFlag);
+    EXPECT_TRUE(fresh.controls().resultPicture->isHidden());
+    EXPECT_EQ(fresh.controls().startStopButton->text(), QStringLiteral("开始"));
 
     // Settings emptied while rolling: the stop shows the message, the wheel rolls on.
     Stage s(kOnlyPrizeTwo);
@@ -144,13 +127,13 @@ TEST(Rolling, EmptyBoxShowsTheMessageAndChangesNothing) {
     s.dir.setConfig("zbt", QStringLiteral("二"), "0");
     s.pressStop();
     ASSERT_EQ(s.host.messages.size(), 1);
-    EXPECT_TRUE(s.g().RollingFlag);
-    EXPECT_EQ(s.c().startStopButton->text(), QStringLiteral("停止"));
-    EXPECT_TRUE(s.c().startStopButton->isEnabled());
-    EXPECT_TRUE(s.c().resultPicture->isHidden());
+    EXPECT_TRUE(s.draw().RollingFlag);
+    EXPECT_EQ(s.controls().startStopButton->text(), QStringLiteral("停止"));
+    EXPECT_TRUE(s.controls().startStopButton->isEnabled());
+    EXPECT_TRUE(s.controls().resultPicture->isHidden());
     EXPECT_EQ(s.fireworksShown, 0);
     s.tick();
-    EXPECT_EQ(s.g().HighlightSlot, 4);
+    EXPECT_EQ(s.draw().HighlightSlot, 4);
 }
 
 TEST(Rolling, QuantityModeCeremonyEmptiesTheBoxThenSaysSo) {
@@ -160,7 +143,7 @@ TEST(Rolling, QuantityModeCeremonyEmptiesTheBoxThenSaysSo) {
         s.tick(round + 2);
         s.key(Qt::Key_Space);
         s.tick();
-        EXPECT_EQ(s.c().startStopButton->text(), QStringLiteral("开始"));
+        EXPECT_EQ(s.controls().startStopButton->text(), QStringLiteral("开始"));
     }
     EXPECT_EQ(s.dir.won(1), "2");
     EXPECT_EQ(s.dir.won(8), "1");
@@ -172,23 +155,23 @@ TEST(Rolling, QuantityModeCeremonyEmptiesTheBoxThenSaysSo) {
 
 TEST(Rolling, AutomaticStopCountsEachDrawFromItsOwnStart) {
     Stage s(kOnlyPrizeTwo + QStringLiteral("自动停止=5\r\n"));
-    ASSERT_EQ(s.c().autoStopEdit->text(), "5");
+    ASSERT_EQ(s.controls().autoStopEdit->text(), "5");
     s.key(Qt::Key_PageDown);
-    EXPECT_EQ(s.c().autoStopTimer->interval(), 5000);
-    EXPECT_TRUE(s.c().autoStopTimer->isActive());
+    EXPECT_EQ(s.controls().autoStopTimer->interval(), 5000);
+    EXPECT_TRUE(s.controls().autoStopTimer->isActive());
     // Its tick stops the draw it was started for, and switches itself off.
     s.tick(4);
-    emit s.c().autoStopTimer->tick();
-    EXPECT_FALSE(s.g().RollingFlag);
-    EXPECT_FALSE(s.c().autoStopTimer->isActive());
+    emit s.controls().autoStopTimer->tick();
+    EXPECT_FALSE(s.draw().RollingFlag);
+    EXPECT_FALSE(s.controls().autoStopTimer->isActive());
     s.tick();
     ASSERT_EQ(s.dir.won(2), "1");
     // A tick that finds "开始" only switches itself off.
-    s.c().autoStopTimer->setInterval(5000);
-    emit s.c().autoStopTimer->tick();
-    EXPECT_FALSE(s.g().RollingFlag);
-    EXPECT_EQ(s.c().autoStopTimer->interval(), 0);
-    EXPECT_EQ(s.c().startStopButton->text(), QStringLiteral("开始"));
+    s.controls().autoStopTimer->setInterval(5000);
+    emit s.controls().autoStopTimer->tick();
+    EXPECT_FALSE(s.draw().RollingFlag);
+    EXPECT_EQ(s.controls().autoStopTimer->interval(), 0);
+    EXPECT_EQ(s.controls().startStopButton->text(), QStringLiteral("开始"));
 
     // Stopped by hand, however, a draw leaves no countdown behind, and the
     // next start counts its full time afresh: what was left of the last
@@ -210,53 +193,53 @@ TEST(Rolling, AutomaticStopCountsEachDrawFromItsOwnStart) {
         SCOPED_TRACE(k.how);
         Stage t(QStringLiteral("[zbt]\r\n二=9\r\n自动停止=5\r\n"));
         k.start(t);
-        ASSERT_EQ(t.c().autoStopTimer->starts(), 1);
+        ASSERT_EQ(t.controls().autoStopTimer->starts(), 1);
         t.tick(3);
         k.stop(t);
-        EXPECT_FALSE(t.c().autoStopTimer->isActive());
+        EXPECT_FALSE(t.controls().autoStopTimer->isActive());
         t.tick();
         ASSERT_EQ(t.dir.won(2), "1");
         k.start(t);
-        EXPECT_EQ(t.c().autoStopTimer->starts(), 2);
-        EXPECT_EQ(t.c().autoStopTimer->interval(), 5000);
-        EXPECT_TRUE(t.c().autoStopTimer->isActive());
+        EXPECT_EQ(t.controls().autoStopTimer->starts(), 2);
+        EXPECT_EQ(t.controls().autoStopTimer->interval(), 5000);
+        EXPECT_TRUE(t.controls().autoStopTimer->isActive());
         // Switched to "0" meanwhile: the next draw has no countdown at all.
-        t.c().autoStopEdit->setText(QStringLiteral("0"));
+        t.controls().autoStopEdit->setText(QStringLiteral("0"));
         k.stop(t);
         t.tick();
         k.start(t);
-        EXPECT_FALSE(t.c().autoStopTimer->isActive());
-        EXPECT_TRUE(t.g().RollingFlag);
+        EXPECT_FALSE(t.controls().autoStopTimer->isActive());
+        EXPECT_TRUE(t.draw().RollingFlag);
     }
 }
 
 TEST(Rolling, KeysOnlyWhileThePanelIsClosedAndTheButtonEnabled) {
     Stage s(kOnlyPrizeTwo);
-    s.c().panel->show();
+    s.controls().panel->show();
     s.key(Qt::Key_Space);
-    EXPECT_FALSE(s.g().RollingFlag);
-    s.c().panel->hide();
+    EXPECT_FALSE(s.draw().RollingFlag);
+    s.controls().panel->hide();
     s.key(Qt::Key_Enter);
-    EXPECT_TRUE(s.g().RollingFlag);
+    EXPECT_TRUE(s.draw().RollingFlag);
     s.key(Qt::Key_Space);  // stop: the button is disabled until the landing
-    EXPECT_FALSE(s.c().startStopButton->isEnabled());
+    EXPECT_FALSE(s.controls().startStopButton->isEnabled());
     s.key(Qt::Key_Space);
-    EXPECT_FALSE(s.g().RollingFlag);
+    EXPECT_FALSE(s.draw().RollingFlag);
     EXPECT_EQ(s.host.messages.size(), 0);
     // Other keys do nothing.
     s.tick();
     s.key(Qt::Key_A);
-    EXPECT_FALSE(s.g().RollingFlag);
+    EXPECT_FALSE(s.draw().RollingFlag);
 }
 
 TEST(Rolling, EffectsSwitchAndPressesDuringTheFireworks) {
     Stage s(QStringLiteral("[zbt]\r\n一=5\r\n"));
-    s.c().effectsOffBox->setChecked(true);
+    s.controls().effectsOffBox->setChecked(true);
     s.pressStart();
     s.pressStop();
     EXPECT_EQ(s.fireworksShown, 0);
     s.tick();
-    s.c().effectsOffBox->setChecked(false);
+    s.controls().effectsOffBox->setChecked(false);
     s.pressStart();
     s.pressStop();
     EXPECT_EQ(s.fireworksShown, 1);
@@ -265,7 +248,7 @@ TEST(Rolling, EffectsSwitchAndPressesDuringTheFireworks) {
     const int closedBefore = s.fireworksClosed;
     s.pressStart();
     EXPECT_EQ(s.fireworksClosed, closedBefore + 1);
-    EXPECT_TRUE(s.g().RollingFlag);
+    EXPECT_TRUE(s.draw().RollingFlag);
 }
 
 TEST(Rolling, ASpeedThatIsNoUsableIntervalRollsAtTheDesignSpeed) {
@@ -283,22 +266,22 @@ TEST(Rolling, ASpeedThatIsNoUsableIntervalRollsAtTheDesignSpeed) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.speed);
         Stage s(QStringLiteral("[zbt]\r\n二=9\r\n"));
-        s.c().speedEdit->setText(QString::fromUtf8(k.speed));
+        s.controls().speedEdit->setText(QString::fromUtf8(k.speed));
         // Every draw lands, and the key goes on starting the next one.
         for (int round = 1; round <= 3; ++round) {
             s.key(Qt::Key_Space);
-            ASSERT_TRUE(s.g().RollingFlag);
-            EXPECT_EQ(s.c().stepTimer->interval(), k.interval);
-            EXPECT_TRUE(s.c().stepTimer->isActive());
+            ASSERT_TRUE(s.draw().RollingFlag);
+            EXPECT_EQ(s.controls().stepTimer->interval(), k.interval);
+            EXPECT_TRUE(s.controls().stepTimer->isActive());
             s.tick(2);
             s.key(Qt::Key_Space);
-            EXPECT_FALSE(s.c().startStopButton->isEnabled());
+            EXPECT_FALSE(s.controls().startStopButton->isEnabled());
             s.tick();
-            EXPECT_TRUE(s.c().startStopButton->isEnabled());
+            EXPECT_TRUE(s.controls().startStopButton->isEnabled());
             EXPECT_EQ(s.dir.won(2), QString::number(round));
         }
         // The speed the operator typed stays as it is.
-        EXPECT_EQ(s.c().speedEdit->text(), QString::fromUtf8(k.speed));
+        EXPECT_EQ(s.controls().speedEdit->text(), QString::fromUtf8(k.speed));
     }
 }
 
@@ -319,18 +302,18 @@ TEST(Rolling, ARunOutBudgetStopsAsAnAutomaticStopWould) {
     Stage s(kOnlyPrizeTwo);
     s.pressStart();
     s.tick(6);
-    s.c().autoStopTimer->setInterval(7000);
-    s.g().StepBudget = 2;
+    s.controls().autoStopTimer->setInterval(7000);
+    s.draw().StepBudget = 2;
     s.tick();  // an ordinary step
-    EXPECT_TRUE(s.g().RollingFlag);
+    EXPECT_TRUE(s.draw().RollingFlag);
     s.tick();  // the budget runs out: stop
-    EXPECT_FALSE(s.g().RollingFlag);
+    EXPECT_FALSE(s.draw().RollingFlag);
     EXPECT_EQ(s.fireworksShown, 1);
-    EXPECT_EQ(s.c().autoStopTimer->interval(), 0);
+    EXPECT_EQ(s.controls().autoStopTimer->interval(), 0);
     s.tick();  // the landing draws from the box
     EXPECT_EQ(s.raisedSlot(), 2);
     EXPECT_EQ(s.dir.won(2), "1");
-    EXPECT_EQ(s.c().startStopButton->text(), QStringLiteral("开始"));
+    EXPECT_EQ(s.controls().startStopButton->text(), QStringLiteral("开始"));
 }
 
 TEST(Rolling, AWinThatCannotBeSavedIsReported) {
@@ -347,16 +330,11 @@ TEST(Rolling, AWinThatCannotBeSavedIsReported) {
 }
 
 TEST(Rolling, TheStopOpensTheFireworksOverTheStageAndTheNextPressClosesThem) {
-    test::TempProgramDir dir;
-    dir.writeText(QStringLiteral("config.a"), QStringLiteral("[zbt]\r\n一=5\r\n"));
-    ScriptedHost host;
-    AppContext context(host, dir.files());
-    ProgramWindow window(context);
-    auto* draw = window.findChild<RollingDraw*>();
-    MainControls& c = window.controls();
-    emit c.startLabel->leftButtonDown({1, 1}, 0);
+    test::ProgramStage p(QStringLiteral("[zbt]\r\n一=5\r\n"));
+    MainWindow& window = p.window();
+    p.pressStart();
     EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("EffectWindow")), nullptr);
-    emit c.stopLabel->leftButtonDown({1, 1}, 0);
+    p.pressStop();
     // The stop press has returned; the overlay covers the window above all.
     auto* overlay = window.findChild<QWidget*>(QStringLiteral("EffectWindow"));
     ASSERT_NE(overlay, nullptr);
@@ -364,10 +342,10 @@ TEST(Rolling, TheStopOpensTheFireworksOverTheStageAndTheNextPressClosesThem) {
     EXPECT_EQ(window.children().last(), overlay);
     EXPECT_TRUE(overlay->testAttribute(Qt::WA_TransparentForMouseEvents));
     // The landing runs under the fireworks.
-    draw->StepTick();
-    EXPECT_EQ(dir.won(1), "1");
+    window.findChild<RollingDraw*>()->StepTick();
+    EXPECT_EQ(p.dir.won(1), "1");
     // A start press during the fireworks closes them and starts a new draw.
-    emit c.startLabel->leftButtonDown({1, 1}, 0);
+    p.pressStart();
     EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("EffectWindow")), nullptr);
-    EXPECT_TRUE(context.draw.RollingFlag);
+    EXPECT_TRUE(p.draw().RollingFlag);
 }

@@ -33,5 +33,5 @@ TEST(ScaledPictures, ABoxLargerThanAScreenIsDrawnWithoutAKeptCopy) {
     shown.fill(Qt::black);
     box.render(&shown);
     EXPECT_EQ(ScaledCacheBytes(), before);
-    EXPECT_EQ(shown.pixelColor(200, 150).green() > 200, true);
+    EXPECT_GT(shown.pixelColor(200, 150).green(), 200);
 }

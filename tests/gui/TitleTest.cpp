@@ -2,14 +2,12 @@
 // menu with the scripted host answering the dialogs.
 #include <gtest/gtest.h>
 
-#include "gui/app/Composer.h"
-#include "gui/stage/StageLayout.h"
-#include "gui/RunningApp.h"
+#include "support/ProgramStage.h"
 #include "gui/widgets/Widgets.h"
 
 using namespace quillaro;
-using quillaro::test::RunningApp;
-using quillaro::test::TempProgramDir;
+using quillaro::test::ProgramStage;
+using quillaro::test::ResourceBytes;
 
 namespace {
 
@@ -18,12 +16,12 @@ struct Title {
     QString key;
     QString prompt;
     QString offeredFirst;
-    TransparentLabel* (*label)(RunningApp&);
+    TransparentLabel* (*label)(ProgramStage&);
 };
 
 const Title kTitles[] = {
-    {"主标题", "主标题", "请输入主标题", "购物有奖活动", [](RunningApp& a) { return a.controls().mainTitle; }},
-    {"副标题", "副标题", "请输入副标题", "---现场抽奖仪式---", [](RunningApp& a) { return a.controls().subtitle; }},
+    {"主标题", "主标题", "请输入主标题", "购物有奖活动", [](ProgramStage& a) { return a.controls().mainTitle; }},
+    {"副标题", "副标题", "请输入副标题", "---现场抽奖仪式---", [](ProgramStage& a) { return a.controls().subtitle; }},
 };
 
 const QString kMissing = QStringLiteral("<missing>");
@@ -33,8 +31,7 @@ const QString kMissing = QStringLiteral("<missing>");
 TEST(TitleEditing, OffersTheStoredTextAndOkShowsAndStoresIt) {
     for (const Title& t : kTitles) {
         SCOPED_TRACE(t.item);
-        TempProgramDir dir;
-        RunningApp app(dir);
+        ProgramStage app({.shown = true});
         const QString designText = t.label(app)->text();
 
         // First run: the screen shows the design text, the box offers the
@@ -48,7 +45,7 @@ TEST(TitleEditing, OffersTheStoredTextAndOkShowsAndStoresIt) {
         EXPECT_NE(app.host.inputs[0].initial, designText);
         EXPECT_FALSE(app.host.inputs[0].masked);
         EXPECT_EQ(t.label(app)->text(), QStringLiteral("春季大促"));
-        EXPECT_EQ(dir.config(t.key), QStringLiteral("春季大促"));
+        EXPECT_EQ(app.config(t.key), QStringLiteral("春季大促"));
 
         // Next time the stored text is offered; it also comes back after a
         // restart.
@@ -62,17 +59,16 @@ TEST(TitleEditing, OffersTheStoredTextAndOkShowsAndStoresIt) {
 TEST(TitleEditing, CancelChangesNothing) {
     for (const Title& t : kTitles) {
         SCOPED_TRACE(t.item);
-        TempProgramDir dir;
-        RunningApp app(dir);
+        ProgramStage app({.shown = true});
         const QString before = t.label(app)->text();
         app.choose(t.item);  // no answer queued: Cancel
         EXPECT_EQ(t.label(app)->text(), before);
-        EXPECT_EQ(ReadSetting(dir.files().settingsFile(), "zbt", t.key, kMissing), kMissing);
+        EXPECT_EQ(ReadSetting(app.dir.files().settingsFile(), "zbt", t.key, kMissing), kMissing);
 
-        dir.setConfig("zbt", t.key, QStringLiteral("旧标题"));
+        app.dir.setConfig("zbt", t.key, QStringLiteral("旧标题"));
         app.choose(t.item);
         EXPECT_EQ(app.host.inputs.last().initial, QStringLiteral("旧标题"));
-        EXPECT_EQ(dir.config(t.key), QStringLiteral("旧标题"));
+        EXPECT_EQ(app.config(t.key), QStringLiteral("旧标题"));
         EXPECT_EQ(t.label(app)->text(), before);
     }
 }
@@ -80,13 +76,12 @@ TEST(TitleEditing, CancelChangesNothing) {
 TEST(TitleEditing, AnEmptyTitleIsStoredAndShownEmpty) {
     for (const Title& t : kTitles) {
         SCOPED_TRACE(t.item);
-        TempProgramDir dir;
-        RunningApp app(dir);
+        ProgramStage app({.shown = true});
         app.host.inputAnswers = {{true, QString()}};
         app.choose(t.item);
         EXPECT_EQ(t.label(app)->text(), QString());
         // Present but empty, not missing: the default is no longer offered.
-        EXPECT_EQ(ReadSetting(dir.files().settingsFile(), "zbt", t.key, kMissing), QString());
+        EXPECT_EQ(ReadSetting(app.dir.files().settingsFile(), "zbt", t.key, kMissing), QString());
         app.choose(t.item);
         EXPECT_EQ(app.host.inputs.last().initial, QString());
     }
@@ -97,13 +92,13 @@ namespace {
 struct FontItem {
     const char* item;
     QString prefix;
-    TransparentLabel* (*label)(RunningApp&);
+    TransparentLabel* (*label)(ProgramStage&);
     int designPoints;  // 67 px and 40 px bold
 };
 
 const FontItem kFontItems[] = {
-    {"主标题字体", "主标题", [](RunningApp& a) { return a.controls().mainTitle; }, 50},
-    {"副标题字体", "副标题", [](RunningApp& a) { return a.controls().subtitle; }, 30},
+    {"主标题字体", "主标题", [](ProgramStage& a) { return a.controls().mainTitle; }, 50},
+    {"副标题字体", "副标题", [](ProgramStage& a) { return a.controls().subtitle; }, 30},
 };
 
 FontAnswer confirmedFont(const QString& face, int points, uint32_t colour) {
@@ -125,8 +120,7 @@ TEST(TitleFonts, AConfirmedFontBecomesTheTitlesFontColourAndHeight) {
     for (const FontItem& f : kFontItems) {
         for (const Case c : {Case{20, 36}, Case{25, 45}}) {
             SCOPED_TRACE(std::string(f.item) + " " + std::to_string(c.points));
-            TempProgramDir dir;
-            RunningApp app(dir);
+            ProgramStage app({.shown = true});
             // Colour 0x00BBGGRR: red 0x11, green 0x22, blue 0x33.
             app.host.fontAnswers = {confirmedFont(QStringLiteral("楷体"), c.points, 0x00332211)};
             app.choose(f.item);
@@ -137,12 +131,12 @@ TEST(TitleFonts, AConfirmedFontBecomesTheTitlesFontColourAndHeight) {
             EXPECT_EQ(label->font().pointSize(), c.points);
             EXPECT_EQ(label->textColour(), QColor(0x11, 0x22, 0x33));
             EXPECT_EQ(label->height(), c.height);
-            EXPECT_EQ(dir.config(f.prefix + "字体", "yanse"), QStringLiteral("楷体"));
-            EXPECT_EQ(dir.config(f.prefix + "字体大小", "yanse"), QString::number(c.points));
-            EXPECT_EQ(dir.config(f.prefix + "字体颜色", "yanse"), QString::number(0x00332211));
+            EXPECT_EQ(app.config(f.prefix + "字体", "yanse"), QStringLiteral("楷体"));
+            EXPECT_EQ(app.config(f.prefix + "字体大小", "yanse"), QString::number(c.points));
+            EXPECT_EQ(app.config(f.prefix + "字体颜色", "yanse"), QString::number(0x00332211));
 
             // Written face, size, colour in that order.
-            const QString text = dir.readText("config.a");
+            const QString text = app.dir.readText("config.a");
             const qsizetype face = text.indexOf(f.prefix + "字体=");
             const qsizetype size = text.indexOf(f.prefix + "字体大小=");
             const qsizetype colour = text.indexOf(f.prefix + "字体颜色=");
@@ -171,8 +165,7 @@ TEST(TitleFonts, TheDialogStartsFromTheTitlesCurrentFontAndColour) {
     };
     for (const FontItem& f : kFontItems) {
         SCOPED_TRACE(f.item);
-        TempProgramDir dir;
-        RunningApp app(dir);
+        ProgramStage app({.shown = true});
         app.choose(f.item);  // no answer queued: Cancel
         ASSERT_EQ(app.host.fontOffers.size(), 1);
         expectOffer(app.host.fontOffers[0], {QStringLiteral("宋体"), f.designPoints, true, false, 0x0000FFFF});
@@ -197,20 +190,19 @@ TEST(TitleFonts, TheDialogStartsFromTheTitlesCurrentFontAndColour) {
 TEST(TitleFonts, ACancelledDialogRewritesTheTitlesCurrentFont) {
     for (const FontItem& f : kFontItems) {
         SCOPED_TRACE(f.item);
-        TempProgramDir dir;
-        dir.setConfig("yanse", f.prefix + "字体", QStringLiteral("黑体"));
-        dir.setConfig("yanse", f.prefix + "字体大小", QStringLiteral("30"));
-        dir.setConfig("yanse", f.prefix + "字体颜色", QString::number(0x00FF8000));
-        RunningApp app(dir);
-        dir.setConfig("yanse", f.prefix + "字体", QStringLiteral("Comic"));
-        dir.setConfig("yanse", f.prefix + "字体大小", QStringLiteral("x"));
-        dir.setConfig("yanse", f.prefix + "字体颜色", QString());
+        ProgramStage app({.config = QStringLiteral("[yanse]\r\n%1字体=黑体\r\n%1字体大小=30\r\n%1字体颜色=%2\r\n")
+                                        .arg(f.prefix)
+                                        .arg(0x00FF8000),
+                          .shown = true});
+        app.dir.setConfig("yanse", f.prefix + "字体", QStringLiteral("Comic"));
+        app.dir.setConfig("yanse", f.prefix + "字体大小", QStringLiteral("x"));
+        app.dir.setConfig("yanse", f.prefix + "字体颜色", QString());
 
         app.choose(f.item);  // no answer queued: Cancel
         EXPECT_EQ(app.host.fontOffers.size(), 1);
-        EXPECT_EQ(dir.config(f.prefix + "字体", "yanse"), QStringLiteral("黑体"));
-        EXPECT_EQ(dir.config(f.prefix + "字体大小", "yanse"), QStringLiteral("30"));
-        EXPECT_EQ(dir.config(f.prefix + "字体颜色", "yanse"), QString::number(0x00FF8000));
+        EXPECT_EQ(app.config(f.prefix + "字体", "yanse"), QStringLiteral("黑体"));
+        EXPECT_EQ(app.config(f.prefix + "字体大小", "yanse"), QStringLiteral("30"));
+        EXPECT_EQ(app.config(f.prefix + "字体颜色", "yanse"), QString::number(0x00FF8000));
         EXPECT_EQ(f.label(app)->textColour(), QColor(0x00, 0x80, 0xFF));
         EXPECT_EQ(f.label(app)->height(), 54);
     }
@@ -220,8 +212,7 @@ TEST(TitleFonts, ACancelledDialogRewritesTheTitlesCurrentFont) {
 // program runs; after a restart the title has its design weight (bold) and
 // none of the other flags.
 TEST(TitleFonts, FlagsLastUntilTheProgramEnds) {
-    TempProgramDir dir;
-    RunningApp app(dir);
+    ProgramStage app({.shown = true});
     FontAnswer answer = confirmedFont(QStringLiteral("楷体"), 20, 0x000000FF);
     answer.bold = false;
     answer.italic = true;
@@ -257,30 +248,20 @@ TEST(TitleFonts, FlagsLastUntilTheProgramEnds) {
 
 TEST(WheelStyles, TheChosenStyleAloneIsCheckedShownAndStored) {
     const QStringList items = {"样式一", "样式二", "样式三", "样式四"};
-    TempProgramDir dir;
-    RunningApp app(dir);
-    // Built-in picture n as ShowWheelPicture gives it.
-    QList<Picture> builtIn;
-    for (int n = 1; n <= 4; ++n) {
-        ShowWheelPicture(app.window(), n);
-        builtIn.append(app.controls().wheelPicture->picture());
-    }
-    ShowWheelPicture(app.window(), 1);
+    ProgramStage app({.shown = true});
+    auto builtIn = [](int n) { return ResourceBytes(QStringLiteral(":/assets/wheel%1.jpg").arg(n)); };
 
     for (int n : {2, 4, 1, 3, 3}) {  // the last one chooses the checked item again
         SCOPED_TRACE(n);
         app.choose(items[n - 1]);
         for (int m = 1; m <= 4; ++m)
             EXPECT_EQ(app.checked(items[m - 1]), m == n) << m;
-        EXPECT_EQ(app.controls().wheelPicture->picture(), builtIn[n - 1]);
-        EXPECT_EQ(dir.config("样式"), QStringLiteral("zp%1").arg(n));
+        EXPECT_EQ(app.controls().wheelPicture->picture().bytes, builtIn(n));
+        EXPECT_EQ(app.config("样式"), QStringLiteral("zp%1").arg(n));
     }
 
     app.restart();
     for (int m = 1; m <= 4; ++m)
         EXPECT_EQ(app.checked(items[m - 1]), m == 3) << m;
-    EXPECT_EQ(app.controls().wheelPicture->picture(), builtIn[2]);
-    if (!builtIn[2].isEmpty()) {
-        EXPECT_NE(builtIn[2], builtIn[0]);
-    }
+    EXPECT_EQ(app.controls().wheelPicture->picture().bytes, builtIn(3));
 }
