@@ -1,6 +1,7 @@
 #include "gui/stage/StageLayout.h"
 
 #include <QEvent>
+#include <QTimer>
 #include <QPainterPath>
 #include <QRegion>
 #include <QWindow>
@@ -40,6 +41,15 @@ public:
         outer_ = outer;
         fittedTo_ = QSize(-1, -1);
         refit();
+        // The window manager may frame and place the window after the last
+        // move or resize Qt reports (keeping the size it had full screen):
+        // fit it again once it has had time, before the operator can have
+        // sized it by hand.
+        for (int ms : {250, 1000, 2500})
+            QTimer::singleShot(ms, this, [this] {
+                fittedTo_ = QSize(-1, -1);
+                refit();
+            });
     }
 
     bool eventFilter(QObject*, QEvent* event) override {
