@@ -450,6 +450,26 @@ QPointF FireworksShow::positionAt(const Spark& s, double age) {
     return QPointF(s.x0 + s.vx * m, s.y0 + s.vy * m + s.gravity * (age - m) / k);
 }
 
+namespace {
+// A disc of radius r filled with a radial gradient through the given stops,
+// on a transparent square just large enough for it.
+QImage radialDisc(double r, std::initializer_list<std::pair<double, QColor>> stops) {
+    const int d = static_cast<int>(std::ceil(2 * r)) + 2;
+    QImage image(d, d, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    const QPointF centre(d / 2.0, d / 2.0);
+    QRadialGradient g(centre, r);
+    for (const auto& [at, colour] : stops)
+        g.setColorAt(at, colour);
+    p.setBrush(g);
+    p.drawEllipse(centre, r, r);
+    return image;
+}
+}  // namespace
+
 void FireworksShow::buildSprites() {
     const double radii[kSizes] = {3.2, 4.4, 6.2};
     sprites_.clear();
@@ -460,45 +480,23 @@ void FireworksShow::buildSprites() {
         for (int size = 0; size < kSizes; ++size) {
             const double r = std::max(1.2, radii[size] * scale_);
             spriteRadius_[size] = r;
-            const int d = static_cast<int>(std::ceil(2 * r)) + 2;
             for (int level = 1; level <= kLevels; ++level) {
                 const double a = static_cast<double>(level) / kLevels;
-                QImage image(d, d, QImage::Format_ARGB32_Premultiplied);
-                image.fill(Qt::transparent);
-                QPainter p(&image);
-                p.setRenderHint(QPainter::Antialiasing);
-                p.setPen(Qt::NoPen);
-                const QPointF centre(d / 2.0, d / 2.0);
-                QRadialGradient g(centre, r);
                 auto with = [a](QColor col, double alpha) {
                     col.setAlphaF(static_cast<float>(std::clamp(alpha * a, 0.0, 1.0)));
                     return col;
                 };
-                g.setColorAt(0.0, with(core, 1.0));
-                g.setColorAt(0.45, with(colour, 1.0));
-                g.setColorAt(0.75, with(colour, 0.5));
-                g.setColorAt(1.0, with(colour, 0.0));
-                p.setBrush(g);
-                p.drawEllipse(centre, r, r);
-                sprites_.push_back(image);
+                sprites_.push_back(radialDisc(r, {{0.0, with(core, 1.0)},
+                                                  {0.45, with(colour, 1.0)},
+                                                  {0.75, with(colour, 0.5)},
+                                                  {1.0, with(colour, 0.0)}}));
             }
         }
     }
-    const double gr = std::max(6.0, 60.0 * scale_);
-    const int d = static_cast<int>(std::ceil(2 * gr)) + 2;
-    glow_ = QImage(d, d, QImage::Format_ARGB32_Premultiplied);
-    glow_.fill(Qt::transparent);
-    QPainter p(&glow_);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    const QPointF centre(d / 2.0, d / 2.0);
-    QRadialGradient g(centre, gr);
-    g.setColorAt(0.0, QColor(255, 255, 240, 230));
-    g.setColorAt(0.15, QColor(255, 240, 200, 150));
-    g.setColorAt(0.45, QColor(255, 220, 150, 45));
-    g.setColorAt(1.0, QColor(255, 210, 140, 0));
-    p.setBrush(g);
-    p.drawEllipse(centre, gr, gr);
+    glow_ = radialDisc(std::max(6.0, 60.0 * scale_), {{0.0, QColor(255, 255, 240, 230)},
+                                                       {0.15, QColor(255, 240, 200, 150)},
+                                                       {0.45, QColor(255, 220, 150, 45)},
+                                                       {1.0, QColor(255, 210, 140, 0)}});
 }
 
 void FireworksShow::Frame::clear() {
