@@ -5,6 +5,7 @@
 #include "gui/stage/AppContext.h"
 #include "gui/stage/MainWindow.h"
 #include "gui/stage/SaveNotice.h"
+#include "core/picture/Picture.h"
 #include "gui/appearance/PictureFile.h"
 #include "gui/stage/ContextMenu.h"
 #include "core/store/FileCopy.h"
@@ -41,7 +42,7 @@ void BackgroundControl::remove() {
 }
 
 void BackgroundControl::showStoredPicture() {
-    window_.setBackgroundPicture(ReadPictureFile(window_.context().files.backgroundPicture()));
+    window_.setBackgroundPicture(Picture::fromFile(window_.context().files.backgroundPicture()));
 }
 
 }  // namespace quillaro

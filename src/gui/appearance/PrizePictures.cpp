@@ -6,6 +6,7 @@
 #include "gui/stage/DrawOnStage.h"
 #include "gui/stage/MainWindow.h"
 #include "gui/stage/SaveNotice.h"
+#include "core/picture/Picture.h"
 #include "gui/appearance/PictureFile.h"
 #include "core/store/FileCopy.h"
 #include "gui/widgets/Widgets.h"
@@ -31,7 +32,7 @@ void PrizePictures::replace(int slot) {
     QDir().mkdir(ctx.files.prizeFolder());  // if it cannot be made, the copy below fails and says why
     // A failed copy keeps the old file, which is then shown again.
     const WriteResult copied = CopyFileReplacing(answer.path, target);
-    window_.controls().SlotFrames[slot - 1]->setPicture(ReadPictureFile(target));
+    window_.controls().SlotFrames[slot - 1]->setPicture(Picture::fromFile(target));
     TellIfNotSaved(ctx, copied, kPictureNotSavedMessage);
 }
 
