@@ -148,10 +148,8 @@ void AtomicFileWriter::discard() {
 
 WriteResult AtomicFileWriter::open() {
     discard();
-    QFileInfo info(target_);
-    if (info.isSymLink() && info.exists())
-        target_ = info.canonicalFilePath();
-    info = QFileInfo(target_);
+    if (const QFileInfo link(target_); link.isSymLink() && link.exists())
+        target_ = link.canonicalFilePath();
     mode_t mode = 0666;  // narrowed by the umask for a new file
     struct stat existing{};
     if (::stat(native(target_).constData(), &existing) == 0) {
