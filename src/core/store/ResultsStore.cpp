@@ -18,8 +18,10 @@ QString ResultsStore::ReadWonCount(int slot) const {
     return ReadSetting(files_.resultsFile(), keyOf(slot));
 }
 
-std::array<QString, 8> ResultsStore::ReadWonCounts() const {
+std::array<QString, 8> ResultsStore::ReadWonCounts(bool* readable) const {
     const SettingsFile file(files_.resultsFile());
+    if (readable)
+        *readable = file.problem().isEmpty();
     std::array<QString, 8> counts;
     for (int slot = 1; slot <= 8; ++slot)
         counts[slot - 1] = file.read(keyOf(slot));

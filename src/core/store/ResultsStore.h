@@ -17,8 +17,10 @@ public:
     // The stored text of slot 1..8, empty when the file or key is missing
     // (and for a slot outside 1..8).
     QString ReadWonCount(int slot) const;
-    // All eight from one reading of the file, slot 1 at index 0.
-    std::array<QString, 8> ReadWonCounts() const;
+    // All eight from one reading of the file, slot 1 at index 0. When
+    // readable is given it tells whether the file could be read (a missing
+    // file can: it holds no counts).
+    std::array<QString, 8> ReadWonCounts(bool* readable = nullptr) const;
     // Stores text as the won count of slot 1..8; fails for a slot outside 1..8.
     WriteResult WriteWonCount(int slot, const QString& text) const;
     // Reads the count of slot 1..8 and stores transform(count) in one

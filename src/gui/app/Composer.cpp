@@ -20,12 +20,10 @@ namespace quillaro {
 
 namespace {
 
-
 // Positions far outside any screen only confuse the toolkit's geometry
 // arithmetic; anything a screen can show is kept as stored.
 int coordinate(const QString& text) { return qBound(-1000000, TextToInt(text), 1000000); }
 int extent(const QString& text) { return qBound(0, TextToInt(text), 1000000); }
-
 
 // Title font from section yanse, only when its colour key is present.
 void applyTitleFont(const SettingsFile& settings, TransparentLabel* label, const keys::TitleFontKeys& keys) {
@@ -49,9 +47,9 @@ void ComposeMainWindow(MainWindow& window) {
     const SettingsFile settings(ctx.files.settingsFile());
     const QSize screen = ctx.host.screenSize();
 
-    // The prize picture folder; an existing folder is fine.
-    // A folder that cannot be made is said when a picture is chosen: the
-    // copy into it fails and reports why.
+    // The prize picture folder; an existing folder is fine. One that cannot
+    // be made is said when a picture is chosen: the copy into it fails and
+    // reports why.
     QDir().mkdir(ctx.files.prizeFolder());
     window.setGeometry(0, 0, screen.width(), screen.height());
     // Centre the unenlarged wheel.
@@ -93,8 +91,8 @@ void ComposeMainWindow(MainWindow& window) {
     }
     // Size preset; either one writes the key back. A file that is left
     // alone has been reported already; any other failure is told now.
-    const WriteResult preset = settings.read(keys::kInterfaceSize) == QString::fromUtf16(keys::kWindowed) ? ApplyWindowed(window)
-                                                                                       : ApplyFullScreen(window);
+    const bool windowed = settings.read(keys::kInterfaceSize) == QString::fromUtf16(keys::kWindowed);
+    const WriteResult preset = windowed ? ApplyWindowed(window) : ApplyFullScreen(window);
     if (settings.problem().isEmpty())
         TellIfNotSaved(ctx, preset, kSettingsNotSavedMessage);
     // Music switch.
@@ -120,7 +118,7 @@ void ComposeMainWindow(MainWindow& window) {
     }
     // The prize pictures, in the slot frames the design made.
     for (int n = 1; n <= 8; ++n)
-        window.controls().SlotFrames[n - 1]->setPicture(Picture::fromFile(ctx.files.prizePicture(n)));
+        c.SlotFrames[n - 1]->setPicture(Picture::fromFile(ctx.files.prizePicture(n)));
     // Titles.
     const QString mainTitle = settings.read(keys::kMainTitle);
     if (!mainTitle.isEmpty())
@@ -141,7 +139,6 @@ void ComposeMainWindow(MainWindow& window) {
         c.wheelSizeEdit->setText(steps);
         EnlargeWheelTimes(window, TextToInt(steps));
     }
-    // The font dialog is the host's.
     // Title fonts.
     applyTitleFont(settings, c.mainTitle, keys::kMainTitleFont);
     applyTitleFont(settings, c.subtitle, keys::kSubtitleFont);

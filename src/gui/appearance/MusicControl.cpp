@@ -30,9 +30,7 @@ void MusicControl::change() {
 void MusicControl::setEnabled(bool enabled) {
     window_.menu().checkOnly(enabled ? MenuItem::MusicOn : MenuItem::MusicOff, {MenuItem::MusicOn, MenuItem::MusicOff});
     AppContext& ctx = window_.context();
-    TellIfNotSaved(ctx,
-                   WriteSetting(ctx.files.settingsFile(), keys::kMusic,
-                                TruthToText(enabled)),
+    TellIfNotSaved(ctx, WriteSetting(ctx.files.settingsFile(), keys::kMusic, TruthToText(enabled)),
                    kSettingsNotSavedMessage);
 }
 

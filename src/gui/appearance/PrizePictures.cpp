@@ -15,7 +15,8 @@ namespace quillaro {
 
 PrizePictures::PrizePictures(MainWindow& window) : QObject(&window), window_(window) {
     for (int slot = 1; slot <= 8; ++slot)
-        connect(window.controls().SlotFrames[slot - 1], &PressReporter::doubleClicked, this, [this, slot] { replace(slot); });
+        connect(window.controls().SlotFrames[slot - 1], &PressReporter::doubleClicked, this,
+                [this, slot] { replace(slot); });
 }
 
 void PrizePictures::replace(int slot) {

@@ -13,8 +13,9 @@ public:
     explicit TitleFonts(MainWindow& window);
 
     // Opens the font dialog at the title's own font and colour; a confirmed
-    // choice becomes the title's font and colour. Confirmed or not, the title's face, size and colour are
-    // written back and its height follows its size. Bold, italic, underline
+    // choice becomes the title's font and colour. Confirmed or not, the
+    // title's face, size and colour are written back and its height follows
+    // its size. Bold, italic, underline
     // and strike-out are not stored: they last while the program runs.
     void choose(const TitleRole& role);
 

@@ -8,7 +8,6 @@
 #include "gui/stage/MainWindow.h"
 #include "gui/dialogs/DialogMessages.h"
 #include "core/store/ResultsStore.h"
-#include "core/store/SettingsStore.h"
 #include "gui/widgets/DesignFont.h"
 #include "gui/widgets/Widgets.h"
 
@@ -61,8 +60,8 @@ void ResultsWindow::showStoredCounts() {
     const ProgramFiles& files = window_.context().files;
     // A prize never won shows 0. A results file that is there but cannot be
     // read shows nothing: its counts are not known to be 0.
-    const bool readable = SettingsFileProblem(files.resultsFile()).isEmpty();
-    const std::array<QString, 8> counts = ResultsStore(files).ReadWonCounts();
+    bool readable = true;
+    const std::array<QString, 8> counts = ResultsStore(files).ReadWonCounts(&readable);
     for (int slot = 1; slot <= 8; ++slot) {
         const QString& count = counts[slot - 1];
         won_[slot - 1]->setText(count.isEmpty() && readable ? QStringLiteral("0") : count);
