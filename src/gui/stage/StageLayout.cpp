@@ -34,6 +34,8 @@ public:
     explicit WindowedFrameFit(QWidget& window) : QObject(&window), window_(window) {
         setObjectName(QStringLiteral("WindowedFrameFit"));
         window.installEventFilter(this);
+        settle_.setInterval(200);
+        connect(&settle_, &QTimer::timeout, this, &WindowedFrameFit::settle);
     }
 
     void fit(QPoint corner, QSize outer) {
@@ -43,13 +45,10 @@ public:
         refit();
         // The window manager may frame and place the window after the last
         // move or resize Qt reports (keeping the size it had full screen):
-        // fit it again once it has had time, before the operator can have
-        // sized it by hand.
-        for (int ms : {250, 1000, 2500})
-            QTimer::singleShot(ms, this, [this] {
-                fittedTo_ = QSize(-1, -1);
-                refit();
-            });
+        // for a few seconds, before the operator can have sized it by hand,
+        // fit it again until the whole window is where it belongs.
+        settleTicks_ = 25;
+        settle_.start();
     }
 
     bool eventFilter(QObject*, QEvent* event) override {
@@ -60,6 +59,15 @@ public:
     }
 
 private:
+    void settle() {
+        if (--settleTicks_ <= 0 || window_.frameGeometry() == QRect(corner_, outer_)) {
+            settle_.stop();
+            return;
+        }
+        fittedTo_ = QSize(-1, -1);
+        refit();
+    }
+
     void refit() {
         if (window_.windowFlags().testFlag(Qt::FramelessWindowHint))
             return;
@@ -80,6 +88,8 @@ private:
     QPoint corner_;
     QSize outer_;
     QSize fittedTo_;
+    QTimer settle_;
+    int settleTicks_ = 0;
 };
 
 }  // namespace
