@@ -46,8 +46,9 @@ public:
         // The window manager may frame and place the window after the last
         // move or resize Qt reports (keeping the size it had full screen):
         // for a few seconds, before the operator can have sized it by hand,
-        // fit it again until the whole window is where it belongs.
-        settleTicks_ = 25;
+        // fit it again. Qt's own idea of where the frame is may lag behind
+        // the window manager's, so this does not stop early on it.
+        settleTicks_ = 15;
         settle_.start();
     }
 
@@ -60,7 +61,7 @@ public:
 
 private:
     void settle() {
-        if (--settleTicks_ <= 0 || window_.frameGeometry() == QRect(corner_, outer_)) {
+        if (--settleTicks_ <= 0) {
             settle_.stop();
             return;
         }
