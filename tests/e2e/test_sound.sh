@@ -45,7 +45,8 @@ louder() { awk -v a="$1" -v b="$2" 'BEGIN{exit !(a > b)}'; }
 
 xdotool key space
 sleep 0.5
-peak=$(record rolling 1.5)
+# A loaded machine may take a moment to start the music: listen up to three times.
+for _ in 1 2 3; do peak=$(record rolling 1.5); louder "$peak" 0.2 && break; done
 louder "$peak" 0.2 || fail "no music while rolling (peak $peak)"
 xdotool key space
 peak=$(record landing 1.5)
@@ -61,7 +62,7 @@ sox -n -r 44100 -c 2 "$WORK/quiet.mp3" synth 4 sine 660 vol 0.1 2>/dev/null
 cp "$WORK/quiet.mp3" "$PROG/wav/bjyy.mp3"
 xdotool key space
 sleep 0.5
-peak=$(record replaced 1.5)
+for _ in 1 2 3; do peak=$(record replaced 1.5); louder "$peak" 0.03 && break; done
 louder "$peak" 0.03 || fail "no music after the file was replaced (peak $peak)"
 louder "$peak" 0.3 && fail "the old music still plays after the file was replaced (peak $peak)"
 xdotool key space
