@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStandardPaths>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -14,6 +15,8 @@
 #include "gui/app/ProgramWindow.h"
 #include "gui/app/ProgramFolder.h"
 #include "gui/host/QtHost.h"
+#include "core/draw/DrawMessages.h"
+#include "core/store/EventFolder.h"
 
 namespace {
 // QUILLARO_STARTUP_LOG names a file that gets the wall-clock time (ms) at
@@ -39,13 +42,24 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);  // the command line is ignored
+    QApplication app(argc, argv);
+    // The per-user data folder is named after the program.
+    QCoreApplication::setApplicationName(QStringLiteral("Quillaro"));
     quillaro::InstallFontSubstitutes();
     quillaro::InstallApplicationFont();
     quillaro::InstallQtTranslations();
 
     quillaro::QtHost host;
-    quillaro::AppContext context(host, quillaro::ProgramFiles(quillaro::ProgramFiles::executableDir()));
+    // quillaro [FOLDER]: the event folder to use, made when missing.
+    const quillaro::EventFolderChoice folder = quillaro::ChooseEventFolder(
+        app.arguments().mid(1), quillaro::ProgramFiles::executableDir(),
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), quillaro::MayKeepFilesIn);
+    if (!folder.problem.isEmpty()) {
+        host.messageBox(quillaro::kEventFolderUnusableMessage.arg(folder.problem), quillaro::kOkOnly | quillaro::kInformation,
+                        quillaro::kDrawCaption);
+        return 1;
+    }
+    quillaro::AppContext context(host, quillaro::ProgramFiles(folder.dir));
     quillaro::FolderLock folderLock(context.files.dir());
     if (!quillaro::OpenProgramFolder(host, context.files, folderLock))
         return 1;

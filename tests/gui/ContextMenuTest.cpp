@@ -82,7 +82,8 @@ TEST(ContextMenu, HelpAndAboutTexts) {
     p.choose(QStringLiteral("关于"));
     ASSERT_EQ(p.host.messages.size(), 2);
     EXPECT_EQ(p.host.messages[0].text,
-              QStringLiteral("1.双击各个图片，可以选择自己的抽奖图片！(图片不要过大，50K以下最好！)\r\n2.右键弹出菜单！"));
+              QStringLiteral("1.双击各个图片，可以选择自己的抽奖图片！(图片不要过大，50K以下最好！)\r\n2.右键弹出菜单！"
+                             "\r\n活动文件夹：") + p.window().context().files.dir());
     EXPECT_EQ(p.host.messages[0].caption, QStringLiteral("Quillaro帮助信息！"));
     EXPECT_EQ(p.host.messages[0].style, kOkOnly);
     EXPECT_EQ(p.host.messages[1].text, QStringLiteral("自定义Quillaro软件V2.0"));

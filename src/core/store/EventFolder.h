@@ -1,0 +1,36 @@
+#pragma once
+// The event folder: the folder that holds one event's settings, results,
+// prize pictures, background and music. Several events are kept apart by
+// giving each its own folder.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace quillaro {
+
+// The per-user folder used when the program's own folder cannot be written,
+// below the user's data location (e.g. ~/.local/share/Quillaro).
+inline const QString kDefaultEventName = QStringLiteral("默认活动");
+
+struct EventFolderChoice {
+    QString dir;      // the folder to use, without a trailing separator
+    QString problem;  // non-empty when no folder can be used: what went wrong
+};
+
+// Where the files of this run live:
+// - the first argument, when one is given: a folder, or a file in the folder
+//   (a file manager opens an event with its config.a); a missing folder is
+//   made;
+// - else the executable's folder when it may be written;
+// - else userDataDir/默认活动, made when missing.
+// writable tells whether a folder may be written by this user.
+EventFolderChoice ChooseEventFolder(const QStringList& arguments, const QString& executableDir,
+                                    const QString& userDataDir,
+                                    const std::function<bool(const QString&)>& writable);
+
+// Whether the program may keep its files in dir: the user may write there,
+// and it is not a folder the system's package manager owns (/usr), where an
+// installed program lives even when its user is the administrator.
+bool MayKeepFilesIn(const QString& dir);
+
+}  // namespace quillaro

@@ -1,0 +1,99 @@
+// Which folder holds an event's files: the argument, the program's own
+// folder, or the per-user folder.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <unistd.h>
+
+#include "core/store/EventFolder.h"
+
+namespace quillaro {
+namespace {
+
+struct Folders {
+    QTemporaryDir root;
+    QString exe() const { return root.path() + QStringLiteral("/程序"); }
+    QString user() const { return root.path() + QStringLiteral("/用户数据"); }
+    Folders() { QDir().mkpath(exe()); }
+};
+
+auto writableIf(bool answer) {
+    return [answer](const QString&) { return answer; };
+}
+
+TEST(EventFolder, ChosenByArgumentThenProgramFolderThenUserFolder) {
+    Folders f;
+    const QString spring = f.root.path() + QStringLiteral("/春季抽奖");
+    QDir().mkpath(spring);
+    QFile config(spring + QStringLiteral("/config.a"));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.close();
+    const QString party = f.root.path() + QStringLiteral("/年会/第一场");
+
+    struct Case {
+        const char* what;
+        QStringList arguments;
+        bool programFolderWritable;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"an existing folder", {spring}, true, spring},
+        {"its config.a opens its folder", {spring + QStringLiteral("/config.a")}, false, spring},
+        {"a missing folder is made, even in a read-only program", {party}, false, party},
+        {"no argument, writable program folder", {}, true, f.exe()},
+        {"no argument, read-only program folder", {}, false, f.user() + QStringLiteral("/默认活动")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const EventFolderChoice choice = ChooseEventFolder(c.arguments, f.exe(), f.user(), writableIf(c.programFolderWritable));
+        EXPECT_TRUE(choice.problem.isEmpty()) << choice.problem.toStdString();
+        EXPECT_EQ(choice.dir, c.expected);
+        EXPECT_TRUE(QFileInfo(choice.dir).isDir());
+    }
+}
+
+TEST(EventFolder, ARelativeArgumentIsTakenFromTheWorkingDirectory) {
+    Folders f;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(f.root.path()));
+    const EventFolderChoice choice = ChooseEventFolder({QStringLiteral("店庆")}, f.exe(), f.user(), writableIf(true));
+    QDir::setCurrent(before);
+    EXPECT_EQ(choice.dir, QDir(f.root.path()).canonicalPath() + QStringLiteral("/店庆"));
+}
+
+TEST(EventFolder, AFolderThatCannotBeMadeIsTold) {
+    Folders f;
+    // A plain file stands where the folder (or one of its parents) should be.
+    const QString blocker = f.root.path() + QStringLiteral("/文件");
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    EventFolderChoice choice = ChooseEventFolder({blocker + QStringLiteral("/活动")}, f.exe(), f.user(), writableIf(true));
+    EXPECT_TRUE(choice.dir.isEmpty());
+    EXPECT_TRUE(choice.problem.contains(blocker + QStringLiteral("/活动"))) << choice.problem.toStdString();
+
+    choice = ChooseEventFolder({}, f.exe(), blocker, writableIf(false));
+    EXPECT_TRUE(choice.dir.isEmpty());
+    EXPECT_FALSE(choice.problem.isEmpty());
+}
+
+TEST(EventFolder, FilesAreNeverKeptInTheSystemsFolders) {
+    Folders f;
+    EXPECT_TRUE(MayKeepFilesIn(f.exe()));
+    EXPECT_FALSE(MayKeepFilesIn(QStringLiteral("/usr/bin")));
+    EXPECT_FALSE(MayKeepFilesIn(QStringLiteral("/usr/local/bin/../bin")));
+    EXPECT_FALSE(MayKeepFilesIn(f.root.path() + QStringLiteral("/没有这个文件夹")));
+    if (::geteuid() != 0) {
+        // The administrator may write anywhere; for everyone else a
+        // read-only folder is not the place.
+        ASSERT_TRUE(QFile::setPermissions(f.exe(), QFile::ReadOwner | QFile::ExeOwner));
+        EXPECT_FALSE(MayKeepFilesIn(f.exe()));
+        QFile::setPermissions(f.exe(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+}  // namespace
+}  // namespace quillaro
