@@ -879,6 +879,56 @@ bool WriteWav(const QString& path, const std::vector<int16_t>& pcm) {
     return true;
 }
 
+
+// ---------------------------------------------------------------------------
+// Program icon: a prize wheel of eight coloured slots in a gold rim, with the
+// pointer on top, on a transparent ground. Drawn at each size on its own so
+// the small ones stay crisp.
+
+QImage DrawProgramIcon(int pixels) {
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(pixels / 64.0, pixels / 64.0);  // laid out on 64 x 64
+
+    const QPointF c(32, 34);
+    constexpr double kRim = 28.0, kFace = 24.5, kHub = 6.0;
+    static const char* const kSlots[] = {"#e53935", "#fdd835", "#43a047", "#1e88e5",
+                                         "#e53935", "#fdd835", "#43a047", "#8e24aa"};
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 60));
+    p.drawEllipse(c + QPointF(0.8, 1.2), kRim, kRim);
+    QRadialGradient gold(c - QPointF(8, 10), kRim * 1.6);
+    gold.setColorAt(0.0, QColor("#fff3b0"));
+    gold.setColorAt(0.5, QColor("#f2b824"));
+    gold.setColorAt(1.0, QColor("#a8650a"));
+    p.setBrush(gold);
+    p.drawEllipse(c, kRim, kRim);
+    const QRectF face(c.x() - kFace, c.y() - kFace, 2 * kFace, 2 * kFace);
+    for (int i = 0; i < 8; ++i) {
+        p.setBrush(QColor(kSlots[i]));
+        p.setPen(QPen(QColor("#fff8e1"), 1.0));
+        p.drawPie(face, (90 - 22 - 45 * i) * 16, 45 * 16);
+    }
+    p.setPen(QPen(QColor("#7a4a05"), 1.2));
+    p.setBrush(gold);
+    p.drawEllipse(c, kHub, kHub);
+    // The pointer over the top slot.
+    QPainterPath pointer;
+    pointer.moveTo(32, 14);
+    pointer.lineTo(25.5, 2.5);
+    pointer.lineTo(38.5, 2.5);
+    pointer.closeSubpath();
+    p.setPen(QPen(QColor("#7f0000"), 1.2));
+    p.setBrush(QColor("#d50000"));
+    p.drawPath(pointer);
+    p.end();
+    return image;
+}
+
+constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256, 512};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -902,5 +952,13 @@ int main(int argc, char** argv) {
     ok &= SaveJpeg(DrawBicycle(), dir.filePath(QStringLiteral("slot7.jpg")));
     ok &= SaveJpeg(DrawRedEnvelope(), dir.filePath(QStringLiteral("slot8.jpg")));
     ok &= WriteWav(dir.filePath(QStringLiteral("win.wav")), SynthesiseChime());
+    for (int pixels : kIconSizes) {
+        const QString folder = dir.filePath(QStringLiteral("icons/hicolor/%1x%1/apps").arg(pixels));
+        const QString path = folder + QStringLiteral("/org.quillaro.Quillaro.png");
+        if (!QDir().mkpath(folder) || !DrawProgramIcon(pixels).save(path, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            ok = false;
+        }
+    }
     return ok ? 0 : 1;
 }

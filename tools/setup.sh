@@ -15,7 +15,7 @@ RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-multimedia-dev gstreamer1.0-plugin
               qt6-translations-l10n)
 TEST_PACKAGES=(xvfb xauth xdotool imagemagick x11-utils sox libsox-fmt-mp3 pulseaudio
                pulseaudio-utils libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev python3
-               openbox)
+               openbox lintian desktop-file-utils appstream dpkg-dev)
 
 packages=("${RUN_PACKAGES[@]}")
 [[ "$MODE" == "test" ]] && packages+=("${TEST_PACKAGES[@]}")
