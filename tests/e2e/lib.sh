@@ -84,9 +84,11 @@ frame_geometry() {
 
 # Starts the program from an unrelated working directory, so that it must
 # find its files through its own location, and returns at once. Arguments
-# are extra environment settings for it (NAME=value).
+# are extra environment settings for it (NAME=value); APP_ARGS holds its
+# command line.
+APP_ARGS=()
 launch_app() {
-    (cd / && exec env -u QT_QPA_PLATFORM "$@" "$PROG/quillaro" >>"$WORK/app.log" 2>&1) &
+    (cd / && exec env -u QT_QPA_PLATFORM "$@" "$PROG/quillaro" "${APP_ARGS[@]}" >>"$WORK/app.log" 2>&1) &
     APP_PID=$!
 }
 
