@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include "gui/app/ProgramFolder.h"
@@ -27,6 +29,28 @@ QStringList everything(const TempProgramDir& dir) {
     names.sort();
     return names;
 }
+// Makes files unchangeable for this user while it lives: read-only for
+// anyone but the administrator, immutable (chattr +i) for the administrator,
+// who may write to any read-only file.
+class WriteProtected {
+public:
+    explicit WriteProtected(QStringList paths) : paths_(std::move(paths)) {
+        for (const QString& path : paths_)
+            ok_ &= ::geteuid() == 0 ? QProcess::execute("chattr", {"+i", path}) == 0
+                                    : QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup);
+    }
+    ~WriteProtected() {
+        for (const QString& path : paths_)
+            ::geteuid() == 0 ? void(QProcess::execute("chattr", {"-i", path}))
+                             : void(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    }
+    bool ok() const { return ok_; }
+
+private:
+    QStringList paths_;
+    bool ok_ = true;
+};
+
 }  // namespace
 
 TEST(ProgramFolder, ASecondCopyInTheSameFolderSaysSoAndTouchesNothing) {
@@ -70,5 +94,30 @@ TEST(ProgramFolder, UnusableFilesAreNamedOnceAndNeverWrittenOver) {
     struct stat info {};
     ASSERT_EQ(lstat(QFile::encodeName(dir.path("config.a")).constData(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(dir.readBytes("jieguo.a"), results);
+}
+
+TEST(ProgramFolder, WriteProtectedFilesAreNamedAndLeftAsTheyAre) {
+    ProgramStage p({.started = false});
+    const TempProgramDir& dir = p.dir;
+    const QByteArray settings = ini::Encode(QStringLiteral("[zbt]\r\nzbt=只读的活动\r\n一=3\r\n"));
+    const QByteArray results = "[zjjg]\r\nj1=2\r\n";
+    dir.writeBytes("config.a", settings);
+    dir.writeBytes("jieguo.a", results);
+    const WriteProtected guard({dir.path("config.a"), dir.path("jieguo.a")});
+    if (!guard.ok())
+        GTEST_SKIP() << "this file system cannot make a file immutable (chattr +i)";
+
+    FolderLock lock(dir.path(""));
+    ASSERT_TRUE(OpenProgramFolder(p.host, dir.files(), lock));
+    ASSERT_EQ(p.host.messages.size(), 1u);
+    const QString text = p.host.messages[0].text;
+    EXPECT_TRUE(text.contains(QStringLiteral("config.a：文件夹或文件不可写"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("jieguo.a：文件夹或文件不可写"))) << qPrintable(text);
+
+    // The defaults, and neither file written over by the start-up.
+    p.start();
+    EXPECT_EQ(p.controls().mainTitle->text(), QStringLiteral("某某大卖场购物有奖活动"));
+    EXPECT_EQ(dir.readBytes("config.a"), settings);
     EXPECT_EQ(dir.readBytes("jieguo.a"), results);
 }

@@ -52,6 +52,8 @@ QString FileRead::reason() const {
         return reasons::kTooLarge;
     case Unreadable:
         return reasons::kUnreadable;
+    case WriteProtected:
+        return reasons::kWriteProtected;
     case None:
     case Missing:
         break;

@@ -10,7 +10,8 @@
 namespace quillaro {
 
 struct FileRead {
-    enum Problem { None, Missing, NotRegular, TooLarge, Unreadable };
+    // WriteProtected: readable, but this user may not change it.
+    enum Problem { None, Missing, NotRegular, TooLarge, Unreadable, WriteProtected };
     QByteArray bytes;
     Problem problem = None;
 

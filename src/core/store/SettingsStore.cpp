@@ -1,5 +1,8 @@
 #include "core/store/SettingsStore.h"
 
+#include <unistd.h>
+#include <QFile>
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -233,8 +236,22 @@ QByteArray SetValue(const QByteArray& content, const QString& section, const QSt
 
 }  // namespace ini
 
+namespace {
+// A settings file this user may read but not change (write-protected, or
+// made immutable) is left alone like an unreadable one: the run starts from
+// the defaults rather than change nothing while seeming to save.
+FileRead readSettings(const QString& path) {
+    FileRead read = ReadRegularFile(path, kMaxSettingsFileBytes);
+    if (read.ok() && ::access(QFile::encodeName(path).constData(), W_OK) != 0) {
+        read.bytes.clear();
+        read.problem = FileRead::WriteProtected;
+    }
+    return read;
+}
+}  // namespace
+
 SettingsFile::SettingsFile(const QString& path)
-    : path_(path), read_(ReadRegularFile(path, kMaxSettingsFileBytes)), document_(read_.bytes) {}
+    : path_(path), read_(readSettings(path)), document_(read_.bytes) {}
 
 QString SettingsFile::read(const QString& section, const QString& key, const QString& defaultText) const {
     const QString sectionName = skipLeadingControls(section);
@@ -281,8 +298,6 @@ WriteResult WriteSetting(const QString& file, const QString& section, const QStr
     return settings.save();
 }
 
-QString SettingsFileProblem(const QString& path) {
-    return ReadRegularFile(path, kMaxSettingsFileBytes).reason();
-}
+QString SettingsFileProblem(const QString& path) { return SettingsFile(path).problem(); }
 
 }  // namespace quillaro
