@@ -118,6 +118,7 @@ TEST(DrawJournal, ReadingSkipsWhatIsNoWholeLine) {
         {"a quote left open", "2026-05-01 09:00:00.000,3,中奖,1,\"abc,按奖品数量,0,1,\r\n"},
         {"a quote inside a field", "2026-05-01 09:00:00.000,3,中奖,1,a\"b,按奖品数量,0,1,\r\n"},
         {"binary", QByteArray("\0\xff\xfe,,,\r\n", 8)},
+        {"a CR inside", "2026-05-01 09:00:00.000,3,中奖,1,\"a\rb\",按奖品数量,0,1,\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

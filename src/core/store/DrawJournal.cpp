@@ -238,6 +238,9 @@ QByteArray DrawJournal::format(const JournalEntry& e) {
 }
 
 std::optional<JournalEntry> DrawJournal::parseLine(QByteArrayView line) {
+    // The journal never writes a CR but at a line's end.
+    if (line.contains('\r'))
+        return std::nullopt;
     std::array<QByteArray, kFields> f;
     int count = 0;
     if (!splitFields(line, f, count) || count != kFields)
