@@ -313,7 +313,10 @@ TEST(DrawJournal, AWriterKilledAtRandomMomentsLeavesOnlyWholeLinesBehind) {
         QProcess writer;
         writer.start(QStringLiteral(QUILLARO_JOURNAL_WRITER), {dir.files().dir()});
         ASSERT_TRUE(writer.waitForStarted(5000));
-        QThread::usleep(random.bounded(2000u, 25000u));
+        // Once it writes (however slow the machine), at a random moment of
+        // its next few lines.
+        ASSERT_TRUE(writer.waitForReadyRead(10000)) << writer.readAllStandardError().toStdString();
+        QThread::usleep(random.bounded(0u, 12000u));
         writer.kill();  // SIGKILL
         ASSERT_TRUE(writer.waitForFinished(5000));
         ASSERT_EQ(writer.exitStatus(), QProcess::CrashExit) << writer.readAllStandardError().toStdString();
