@@ -14,6 +14,7 @@
 #include <QStyleOption>
 #include <optional>
 
+#include "gui/dialogs/JournalWindow.h"
 #include "gui/dialogs/PasswordWindow.h"
 #include "gui/dialogs/PrizeSettingsWindow.h"
 #include "gui/dialogs/ResultsWindow.h"
@@ -130,6 +131,7 @@ TEST(CaptionFit, EveryCaptionOfEveryWindowFitsItsRectangle) {
     PrizeSettingsWindow settings(p.window());
     ResultsWindow results(p.window());
     PasswordWindow password(p.window());
+    JournalWindow journal(p.window());
     struct Window {
         const char* name;
         QWidget* widget;
@@ -138,8 +140,9 @@ TEST(CaptionFit, EveryCaptionOfEveryWindowFitsItsRectangle) {
     const Window windows[] = {
         {"main window with the display settings panel", &p.window(), 12},
         {"prize settings", &settings, 9},
-        {"results", &results, 5},
+        {"results", &results, 8},
         {"password", &password, 3},
+        {"journal", &journal, 3},
     };
     for (const Window& w : windows) {
         SCOPED_TRACE(w.name);

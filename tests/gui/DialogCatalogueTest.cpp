@@ -67,7 +67,7 @@ TEST(DialogCatalogue, EveryControlOfTheThreeWindowsMatchesItsDesign) {
     ResultsWindow results(p.window());
     PasswordWindow password(p.window());
     ExpectFrame(settings, p.window(), QStringLiteral("设置"), {564, 433});
-    ExpectFrame(results, p.window(), QStringLiteral("中奖结果"), {484, 284});
+    ExpectFrame(results, p.window(), QStringLiteral("中奖结果"), {704, 284});
     ExpectFrame(password, p.window(), QStringLiteral("密码设置！"), {380, 180});
 
     struct WindowRow {
@@ -106,26 +106,34 @@ TEST(DialogCatalogue, EveryControlOfTheThreeWindowsMatchesItsDesign) {
         {&settings, {"按钮1", "QPushButton", S, {223, 372, 112, 29}, "确定"}},
 
         {&results, {"标签1", "QLabel", R, {4, 0, 104, 24}, "奖品"}},
-        {&results, {"标签3", "QLabel", R, {248, 0, 104, 24}, "奖品"}},
+        {&results, {"标签3", "QLabel", R, {356, 0, 104, 24}, "奖品"}},
         {&results, {"标签2", "QLabel", R, {115, 0, 104, 24}, "已中奖数量", false, true}},
-        {&results, {"标签4", "QLabel", R, {359, 0, 104, 24}, "已中奖数量", false, true}},
+        {&results, {"标签4", "QLabel", R, {467, 0, 104, 24}, "已中奖数量", false, true}},
+        {&results, {"标签5", "QLabel", R, {227, 0, 104, 24}, "剩余数量", false, true}},
+        {&results, {"标签6", "QLabel", R, {579, 0, 104, 24}, "剩余数量", false, true}},
         {&results, {"图片框1", "PictureBox", R, {8, 28, 100, 40}}},
         {&results, {"图片框2", "PictureBox", R, {8, 74, 100, 40}}},
         {&results, {"图片框3", "PictureBox", R, {8, 120, 100, 40}}},
         {&results, {"图片框4", "PictureBox", R, {8, 166, 100, 40}}},
-        {&results, {"图片框5", "PictureBox", R, {248, 28, 100, 40}}},
-        {&results, {"图片框6", "PictureBox", R, {248, 74, 100, 40}}},
-        {&results, {"图片框7", "PictureBox", R, {248, 120, 100, 40}}},
-        {&results, {"图片框8", "PictureBox", R, {248, 166, 100, 40}}},
+        {&results, {"图片框5", "PictureBox", R, {360, 28, 100, 40}}},
+        {&results, {"图片框6", "PictureBox", R, {360, 74, 100, 40}}},
+        {&results, {"图片框7", "PictureBox", R, {360, 120, 100, 40}}},
+        {&results, {"图片框8", "PictureBox", R, {360, 166, 100, 40}}},
         {&results, {"编辑框1", "QLineEdit", R, {124, 28, 100, 40}, "0", false, true}},
         {&results, {"编辑框2", "QLineEdit", R, {124, 74, 100, 40}, "0", false, true}},
         {&results, {"编辑框3", "QLineEdit", R, {124, 120, 100, 40}, "0", false, true}},
         {&results, {"编辑框4", "QLineEdit", R, {124, 166, 100, 40}, "0", false, true}},
-        {&results, {"编辑框5", "QLineEdit", R, {364, 28, 100, 40}, "0", false, true}},
-        {&results, {"编辑框6", "QLineEdit", R, {364, 74, 100, 40}, "0", false, true}},
-        {&results, {"编辑框7", "QLineEdit", R, {364, 120, 100, 40}, "0", false, true}},
-        {&results, {"编辑框8", "QLineEdit", R, {364, 166, 100, 40}, "0", false, true}},
-        {&results, {"按钮1", "QPushButton", R, {184, 216, 112, 29}, "清空中奖"}},
+        {&results, {"编辑框5", "QLineEdit", R, {476, 28, 100, 40}, "0", false, true}},
+        {&results, {"编辑框6", "QLineEdit", R, {476, 74, 100, 40}, "0", false, true}},
+        {&results, {"编辑框7", "QLineEdit", R, {476, 120, 100, 40}, "0", false, true}},
+        {&results, {"编辑框8", "QLineEdit", R, {476, 166, 100, 40}, "0", false, true}},
+        // Units left in the box; with no config.a every quantity is 0.
+        {&results, {"编辑框9", "QLineEdit", R, {232, 28, 100, 40}, "0", false, true}},
+        {&results, {"编辑框12", "QLineEdit", R, {232, 166, 100, 40}, "0", false, true}},
+        {&results, {"编辑框13", "QLineEdit", R, {584, 28, 100, 40}, "0", false, true}},
+        {&results, {"编辑框16", "QLineEdit", R, {584, 166, 100, 40}, "0", false, true}},
+        {&results, {"按钮1", "QPushButton", R, {232, 216, 112, 29}, "清空中奖"}},
+        {&results, {"按钮2", "QPushButton", R, {360, 216, 112, 29}, "抽奖记录"}},
 
         {&password, {"标签1", "QLabel", P, {8, 24, 144, 32}, "输入密码(初始密码为空)："}},
         {&password, {"编辑框1", "QLineEdit", P, {160, 24, 192, 32}, ""}},
@@ -136,7 +144,7 @@ TEST(DialogCatalogue, EveryControlOfTheThreeWindowsMatchesItsDesign) {
         test::ExpectControl(row.window, row.control);
     // Nothing beyond the catalogue.
     EXPECT_EQ(settings.findChildren<QWidget*>(Qt::FindChildrenRecursively).size(), 25);
-    EXPECT_EQ(results.findChildren<QWidget*>(Qt::FindChildrenRecursively).size(), 21);
+    EXPECT_EQ(results.findChildren<QWidget*>(Qt::FindChildrenRecursively).size(), 32);
     EXPECT_EQ(password.findChildren<QWidget*>(Qt::FindChildrenRecursively).size(), 4);
 
     const FontRow settingsFonts[] = {
@@ -148,7 +156,8 @@ TEST(DialogCatalogue, EveryControlOfTheThreeWindowsMatchesItsDesign) {
         ExpectFont(&settings, row);
     const FontRow resultsFonts[] = {
         {"标签1", "宋体", 16, true}, {"标签4", "宋体", 16, true},   {"编辑框1", "宋体", 20, true},
-        {"编辑框8", "宋体", 20, true}, {"按钮1", "宋体", 16, false},
+        {"编辑框8", "宋体", 20, true}, {"按钮1", "宋体", 16, false},  {"标签6", "宋体", 16, true},
+        {"编辑框16", "宋体", 20, true}, {"按钮2", "宋体", 16, false},
     };
     for (const FontRow& row : resultsFonts)
         ExpectFont(&results, row);

@@ -291,7 +291,8 @@ TEST(Results, ClearingAsksFirstAndOnOkZeroesAllEightKeysInOrder) {
     ASSERT_EQ(p.host.messages.size(), 1);
     EXPECT_EQ(p.host.messages[0].text, QStringLiteral("确定要清空中奖结果吗？"));
     EXPECT_EQ(p.host.messages[0].caption, QStringLiteral("确定清空吗？"));
-    EXPECT_EQ(p.host.messages[0].style, kOkCancel);
+    // Clearing puts every prize back into the box: Cancel is the default.
+    EXPECT_EQ(p.host.messages[0].style, kOkCancel | kDefaultCancel);
     EXPECT_EQ(p.dir.readBytes("jieguo.a"), before);
     EXPECT_EQ(wonShown(w), QStringList({"0", "4", "0", "0", "0", "0", "1", "0"}));
 

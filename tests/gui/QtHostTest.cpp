@@ -215,3 +215,51 @@ TEST(QtHost, StandardDialogsReadChinese) {
     EXPECT_EQ(box.button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
     EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("取消"));
 }
+
+// Enter presses the default button: OK, or Cancel for a question whose OK
+// cannot be taken back lightly.
+TEST(QtHost, EnterAnswersWithTheDefaultButton) {
+    QtHost host;
+    struct Case {
+        int style;
+        int answer;
+    };
+    const Case cases[] = {{kOkCancel, kAnswerOk}, {kOkCancel | kDefaultCancel, kAnswerCancel}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        QString defaultText;
+        OnModal modal([&](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            ASSERT_NE(box, nullptr);
+            defaultText = box->defaultButton()->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        EXPECT_EQ(host.messageBox(QStringLiteral("确定要清空中奖结果吗？"), c.style, QString()), c.answer);
+        EXPECT_EQ(defaultText, c.answer == kAnswerOk ? QStringLiteral("确定") : QStringLiteral("取消"));
+    }
+}
+
+TEST(QtHostFileDialog, TheSaveDialogStartsFromTheSuggestedNameAndGivesBackTheChosenPath) {
+    QtHost host;
+    test::TempProgramDir dir;
+    QString filter, suggested;
+    FileAnswer answer;
+    {
+        OnModal modal([&](QWidget* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            ASSERT_NE(files, nullptr);
+            EXPECT_EQ(files->acceptMode(), QFileDialog::AcceptSave);
+            filter = files->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))->currentText();
+            auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            suggested = name->text();
+            name->setText(dir.path(QStringLiteral("副本.csv")));
+            files->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Save)->click();
+        });
+        answer = host.saveFile(QStringLiteral("CSV 文件|*.csv"), QStringLiteral("抽奖记录.csv"));
+        ASSERT_TRUE(modal.fired());
+    }
+    EXPECT_EQ(filter, QStringLiteral("CSV 文件 (*.csv)"));
+    EXPECT_EQ(suggested, QStringLiteral("抽奖记录.csv"));
+    ASSERT_TRUE(answer.confirmed);
+    EXPECT_EQ(answer.path, dir.path(QStringLiteral("副本.csv")));
+}

@@ -29,6 +29,16 @@ FileAnswer ScriptedHost::openFile(const QString& filter) {
     return answer;
 }
 
+FileAnswer ScriptedHost::saveFile(const QString& filter, const QString& suggested) {
+    saveFilters.append(filter);
+    saveSuggestions.append(suggested);
+    if (saveAnswers.empty())
+        return {};
+    FileAnswer answer = saveAnswers.front();
+    saveAnswers.pop_front();
+    return answer;
+}
+
 FontAnswer ScriptedHost::chooseFont(const QFont& current, uint32_t colour) {
     fontOffers.append({current, colour});
     if (fontAnswers.empty())

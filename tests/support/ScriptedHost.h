@@ -34,6 +34,7 @@ public:
     std::deque<int> messageAnswers;
     std::deque<InputAnswer> inputAnswers;
     std::deque<FileAnswer> fileAnswers;
+    std::deque<FileAnswer> saveAnswers;
     std::deque<FontAnswer> fontAnswers;
     // Forced host random values; when empty the real HostRandom rule runs.
     std::deque<int> randomValues;
@@ -42,6 +43,8 @@ public:
     QList<Message> messages;
     QList<Input> inputs;
     QStringList fileFilters;
+    QStringList saveFilters;
+    QStringList saveSuggestions;
     QList<FontOffer> fontOffers;
     int wavesPlayed = 0;
     QByteArray lastWave;
@@ -51,13 +54,22 @@ public:
 
     QSize screen{1920, 1080};
     uint32_t uptime = 0;
+    // The local time; each reading moves it on by one millisecond, so that
+    // events in a row have times in a row.
+    QDateTime clock{QDate(2026, 5, 1), QTime(9, 30, 0)};
 
     int messageBox(const QString& text, int style, const QString& caption) override;
     InputAnswer inputBox(const QString& prompt, const QString& title, const QString& initial, bool masked) override;
     FileAnswer openFile(const QString& filter) override;
+    FileAnswer saveFile(const QString& filter, const QString& suggested) override;
     FontAnswer chooseFont(const QFont& current, uint32_t colour) override;
     QSize screenSize() override { return screen; }
     uint32_t uptimeMs() override { return uptime; }
+    QDateTime localTime() override {
+        const QDateTime now = clock;
+        clock = clock.addMSecs(1);
+        return now;
+    }
     void playWave(const QByteArray& wav) override;
     void playMusicLoop(const QString& path) override;
     void stopSound() override { ++soundStops; }

@@ -22,4 +22,7 @@ inline const QString kEmptyBoxMessage =
 inline constexpr int kWinNotSavedStyle = kOkOnly | kInformation;
 inline const QString kWinNotSavedMessage = QStringLiteral("中奖结果未能保存！请检查程序文件夹是否可写。");
 
+// The landing stands, but its line could not be added to 抽奖记录.csv.
+inline const QString kJournalNotSavedMessage = QStringLiteral("抽奖记录未能保存！请检查程序文件夹是否可写。");
+
 }  // namespace quillaro

@@ -17,6 +17,9 @@ struct DrawState {
     int32_t StepBudget = 0;             // steps left before the highlight lands
     int32_t HighlightSlot = 0;          // 1..8, 0 = none
     int32_t RandomState = 0;            // the draw's own generator
+    // Rehearsal: landings leave jieguo.a and the box alone and are journalled
+    // as 演练. Never stored, so every start of the program is for real.
+    bool Rehearsal = false;
 };
 
 }  // namespace quillaro

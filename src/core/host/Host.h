@@ -4,6 +4,7 @@
 // random numbers. QtHost implements it for real; ScriptedHost answers from
 // a script in tests.
 #include <QByteArray>
+#include <QDateTime>
 #include <QFont>
 #include <QSize>
 #include <QString>
@@ -16,6 +17,9 @@ enum MessageStyle : int {
     kOkOnly = 0,
     kOkCancel = 1,
     kInformation = 0x40,
+    // With kOkCancel: Cancel is the default button, for questions whose OK
+    // cannot be taken back lightly.
+    kDefaultCancel = 0x100,
 };
 enum MessageAnswer : int { kAnswerOk = 0, kAnswerCancel = 1 };
 
@@ -53,6 +57,9 @@ public:
                                  bool masked) = 0;
     // filter is "description|patterns", e.g. "图形文件|*.jpg;*.png".
     virtual FileAnswer openFile(const QString& filter) = 0;
+    // Where to save a new file: filter as for openFile, suggested the name
+    // the dialog starts with.
+    virtual FileAnswer saveFile(const QString& filter, const QString& suggested) = 0;
     // Face, size, four flags and colour in one confirmation. The dialog
     // starts from current and colour (0x00BBGGRR), so that what the
     // operator leaves alone stays as it was.
@@ -61,6 +68,8 @@ public:
     virtual QSize screenSize() = 0;
     // Milliseconds since the machine started, as a wrapping 32-bit count.
     virtual uint32_t uptimeMs() = 0;
+    // The local date and time of day.
+    virtual QDateTime localTime() = 0;
 
     // A WAV file's bytes, played once.
     virtual void playWave(const QByteArray& wav) = 0;

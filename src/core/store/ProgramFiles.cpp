@@ -17,6 +17,7 @@ QString ProgramFiles::executableDir() {
 
 QString ProgramFiles::settingsFile() const { return dir_ + QStringLiteral("/config.a"); }
 QString ProgramFiles::resultsFile() const { return dir_ + QStringLiteral("/jieguo.a"); }
+QString ProgramFiles::journalFile() const { return dir_ + QStringLiteral("/抽奖记录.csv"); }
 QString ProgramFiles::prizeFolder() const { return dir_ + QStringLiteral("/奖品图片"); }
 QString ProgramFiles::prizePicture(int slot) const {
     return prizeFolder() + QStringLiteral("/%1.jpg").arg(slot);

@@ -15,6 +15,7 @@ public:
     const QString& dir() const { return dir_; }
     QString settingsFile() const;         // config.a
     QString resultsFile() const;          // jieguo.a
+    QString journalFile() const;          // 抽奖记录.csv
     QString prizeFolder() const;          // 奖品图片
     QString prizePicture(int slot) const;  // 奖品图片/N.jpg, slot 1..8
     QString backgroundPicture() const;    // 底图.jpg

@@ -17,7 +17,9 @@ namespace {
 
 QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
-QString reasonForErrno(int error) {
+}  // namespace
+
+QString ReasonForErrno(int error) {
     switch (error) {
     case ENOSPC:
     case EDQUOT:
@@ -32,6 +34,8 @@ QString reasonForErrno(int error) {
         return QStringLiteral("写入失败（%1）").arg(QString::fromLocal8Bit(strerror(error)));
     }
 }
+
+namespace {
 
 // Six letters or digits, as the temporary files beside a target are named.
 QString randomSuffix() {
@@ -173,14 +177,14 @@ WriteResult AtomicFileWriter::open() {
             return WriteResult::success();
         }
         if (errno != EEXIST)
-            return WriteResult::failure(reasonForErrno(errno));
+            return WriteResult::failure(ReasonForErrno(errno));
     }
-    return WriteResult::failure(reasonForErrno(EEXIST));
+    return WriteResult::failure(ReasonForErrno(EEXIST));
 }
 
 WriteResult AtomicFileWriter::write(const char* data, qint64 size) {
     if (fd_ < 0)
-        return WriteResult::failure(reasonForErrno(EBADF));
+        return WriteResult::failure(ReasonForErrno(EBADF));
     while (size > 0) {
         const ssize_t put = ::write(fd_, data, static_cast<size_t>(size));
         if (put < 0 && errno == EINTR)
@@ -188,7 +192,7 @@ WriteResult AtomicFileWriter::write(const char* data, qint64 size) {
         if (put <= 0) {
             const int error = put < 0 ? errno : ENOSPC;
             discard();
-            return WriteResult::failure(reasonForErrno(error));
+            return WriteResult::failure(ReasonForErrno(error));
         }
         data += put;
         size -= put;
@@ -198,24 +202,24 @@ WriteResult AtomicFileWriter::write(const char* data, qint64 size) {
 
 WriteResult AtomicFileWriter::commit() {
     if (fd_ < 0)
-        return WriteResult::failure(reasonForErrno(EBADF));
+        return WriteResult::failure(ReasonForErrno(EBADF));
     // A file system that reserves space late reports a full disk only here.
     if (::fsync(fd_) != 0 && errno != EINVAL) {
         const int error = errno;
         discard();
-        return WriteResult::failure(reasonForErrno(error));
+        return WriteResult::failure(ReasonForErrno(error));
     }
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0 && errno != EINTR) {
         const int error = errno;
         discard();
-        return WriteResult::failure(reasonForErrno(error));
+        return WriteResult::failure(ReasonForErrno(error));
     }
     if (::rename(native(temporary_).constData(), native(target_).constData()) != 0) {
         const int error = errno;
         discard();
-        return WriteResult::failure(reasonForErrno(error));
+        return WriteResult::failure(ReasonForErrno(error));
     }
     temporary_.clear();
     // The rename itself reaches the disk with the folder's next sync; asking

@@ -68,6 +68,9 @@ private:
 
 WriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
+// What a failed file call's errno means, in words for the operator.
+QString ReasonForErrno(int error);
+
 // Removes the temporary files (target + ".XXXXXX") that a run killed between
 // writing and renaming left beside target. Call only while holding the
 // folder's lock, so no running copy is writing one of them.

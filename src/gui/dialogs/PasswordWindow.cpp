@@ -97,15 +97,21 @@ void OpenPasswordWindow(MainWindow& window) {
     passwordWindow.exec();
 }
 
-void OpenResultsWithPassword(MainWindow& window) {
+bool AskResultsPassword(MainWindow& window) {
     AppContext& ctx = window.context();
     const InputAnswer answer = ctx.host.inputBox(kResultsPasswordPrompt, kPasswordTitle, QString(), true);
     if (!answer.confirmed)
-        return;
+        return false;
     if (!IsCurrentPassword(ctx.files, answer.text)) {
         ctx.host.messageBox(kResultsWrongPasswordMessage, kOkOnly, QString());
-        return;
+        return false;
     }
+    return true;
+}
+
+void OpenResultsWithPassword(MainWindow& window) {
+    if (!AskResultsPassword(window))
+        return;
     ResultsWindow results(window);
     results.exec();
 }

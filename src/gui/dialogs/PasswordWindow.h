@@ -44,6 +44,9 @@ private:
 
 // The menu item "奖项设置": the password window, modal over the main window.
 void OpenPasswordWindow(MainWindow& window);
+// The password of the won counts: asks for it in an input box; true when
+// it was confirmed and is right (a wrong one has been told).
+bool AskResultsPassword(MainWindow& window);
 // The menu item "中奖结果": asks for the password and opens the results
 // window when it is right.
 void OpenResultsWithPassword(MainWindow& window);

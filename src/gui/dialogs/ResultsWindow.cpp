@@ -3,18 +3,24 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "gui/stage/AppContext.h"
 #include "gui/stage/MainWindow.h"
 #include "gui/dialogs/DialogMessages.h"
+#include "core/draw/DrawMessages.h"
+#include "core/draw/DrawRecords.h"
 #include "core/store/ResultsStore.h"
+#include "core/store/SettingsStore.h"
+#include "core/text/TextNumber.h"
+#include "gui/dialogs/JournalWindow.h"
 #include "gui/widgets/DesignFont.h"
 #include "gui/widgets/Widgets.h"
 
 namespace quillaro {
 
 ResultsWindow::ResultsWindow(MainWindow& window)
-    : DesignDialog(QStringLiteral("中奖结果窗口"), QStringLiteral("中奖结果"), QSize(484, 284),
+    : DesignDialog(QStringLiteral("中奖结果窗口"), QStringLiteral("中奖结果"), QSize(704, 284),
                    window.context().host.screenSize(), &window),
       window_(window) {
     buildDesign();
@@ -27,33 +33,44 @@ ResultsWindow::ResultsWindow(MainWindow& window)
 }
 
 void ResultsWindow::buildDesign() {
+    // Two halves of three columns each: the prize, its won count and the
+    // units left in the box.
     const QFont heading = DesignFont(QStringLiteral("宋体"), 16, true);
     addLabel(this, QStringLiteral("标签1"), QStringLiteral("奖品"), {4, 0, 104, 24})->setFont(heading);
-    addLabel(this, QStringLiteral("标签3"), QStringLiteral("奖品"), {248, 0, 104, 24})->setFont(heading);
+    addLabel(this, QStringLiteral("标签3"), QStringLiteral("奖品"), {kRightHalf + 4, 0, 104, 24})->setFont(heading);
     for (QLabel* l : {addLabel(this, QStringLiteral("标签2"), QStringLiteral("已中奖数量"), {115, 0, 104, 24}),
-                      addLabel(this, QStringLiteral("标签4"), QStringLiteral("已中奖数量"), {359, 0, 104, 24})}) {
+                      addLabel(this, QStringLiteral("标签4"), QStringLiteral("已中奖数量"), {kRightHalf + 115, 0, 104, 24}),
+                      addLabel(this, QStringLiteral("标签5"), QStringLiteral("剩余数量"), {227, 0, 104, 24}),
+                      addLabel(this, QStringLiteral("标签6"), QStringLiteral("剩余数量"), {kRightHalf + 227, 0, 104, 24})}) {
         l->setFont(heading);
         l->setEnabled(false);
     }
 
-    for (int i = 0; i < 8; ++i) {
-        const int top = kSlotRowTops[i % 4];
-        const bool right = i >= 4;
-        pictures_[i] = addSlotPicture(i + 1, right ? 248 : 8);
-        won_[i] = addEdit(this, QStringLiteral("编辑框%1").arg(i + 1), QStringLiteral("0"),
-                          {right ? 364 : 124, top, 100, 40});
-        won_[i]->setFont(DesignFont(QStringLiteral("宋体"), 20, true));
+    auto shownOnly = [](QLineEdit* edit) {
+        edit->setFont(DesignFont(QStringLiteral("宋体"), 20, true));
         // Shown, never edited: disabled, yet drawn in the normal dark text
         // colour, since the counts are what this window is opened for.
-        won_[i]->setEnabled(false);
-        QPalette palette = won_[i]->palette();
+        edit->setEnabled(false);
+        QPalette palette = edit->palette();
         palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
-        won_[i]->setPalette(palette);
+        edit->setPalette(palette);
+    };
+    for (int i = 0; i < 8; ++i) {
+        const int top = kSlotRowTops[i % 4];
+        const int half = i >= 4 ? kRightHalf : 0;
+        pictures_[i] = addSlotPicture(i + 1, half + 8);
+        won_[i] = addEdit(this, QStringLiteral("编辑框%1").arg(i + 1), QStringLiteral("0"), {half + 124, top, 100, 40});
+        shownOnly(won_[i]);
+        left_[i] = addEdit(this, QStringLiteral("编辑框%1").arg(i + 9), QString(), {half + 232, top, 100, 40});
+        shownOnly(left_[i]);
     }
 
-    clear_ = addButton(this, QStringLiteral("按钮1"), QStringLiteral("清空中奖"), {184, 216, 112, 29});
+    clear_ = addButton(this, QStringLiteral("按钮1"), QStringLiteral("清空中奖"), {232, 216, 112, 29});
     clear_->setFont(DesignFont(QStringLiteral("宋体"), 16, false));
     connect(clear_, &QPushButton::clicked, this, &ResultsWindow::clearClicked);
+    journal_ = addButton(this, QStringLiteral("按钮2"), QStringLiteral("抽奖记录"), {360, 216, 112, 29});
+    journal_->setFont(DesignFont(QStringLiteral("宋体"), 16, false));
+    connect(journal_, &QPushButton::clicked, this, [this] { OpenJournalWindow(window_); });
 }
 
 void ResultsWindow::showStoredCounts() {
@@ -62,24 +79,39 @@ void ResultsWindow::showStoredCounts() {
     // read shows nothing: its counts are not known to be 0.
     bool readable = true;
     const std::array<QString, 8> counts = ResultsStore(files).ReadWonCounts(&readable);
+    const SettingsFile settings(files.settingsFile());
+    const bool byQuantity = settings.read(keys::kDrawMode) != kTrue;
     for (int slot = 1; slot <= 8; ++slot) {
         const QString& count = counts[slot - 1];
         won_[slot - 1]->setText(count.isEmpty() && readable ? QStringLiteral("0") : count);
+        // Quantity minus won, never below 0, as the box holds them.
+        QString left;
+        if (byQuantity && readable) {
+            const double quantity = TextToNumber(settings.read(keys::kUnitCounts[slot - 1]));
+            left = QString::number(std::max(0, TruncateToInt(quantity - TextToNumber(count))));
+        }
+        left_[slot - 1]->setText(left);
     }
 }
 
 void ResultsWindow::clearClicked() {
     AppContext& ctx = window_.context();
-    if (ctx.host.messageBox(kClearQuestion, kOkCancel, kClearCaption) != kAnswerOk)
+    // Clearing puts every prize back into the box: Cancel is the default.
+    if (ctx.host.messageBox(kClearQuestion, kOkCancel | kDefaultCancel, kClearCaption) != kAnswerOk)
         return;
-    if (const WriteResult cleared = ResultsStore(ctx.files).ClearWonCounts(); !cleared) {
+    const ResultsStore results(ctx.files);
+    const std::array<QString, 8> before = results.ReadWonCounts();
+    if (const WriteResult cleared = results.ClearWonCounts(); !cleared) {
         // Show what the file holds, not zeros it does not hold.
         showStoredCounts();
         ctx.host.messageBox(cleared.explained(kResultsNotClearedMessage), kOkOnly, QString());
         return;
     }
-    for (QLineEdit* edit : won_)
-        edit->setText(QStringLiteral("0"));
+    showStoredCounts();
+    const WriteResult journalled = DrawRecords(ctx.files, ctx.host).journalClearing(before);
+    emit window_.journalChanged();
+    if (!journalled)
+        ctx.host.messageBox(journalled.explained(kJournalNotSavedMessage), kWinNotSavedStyle, kDrawCaption);
 }
 
 }  // namespace quillaro

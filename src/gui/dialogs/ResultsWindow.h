@@ -1,6 +1,7 @@
 #pragma once
 // The results window ("中奖结果"): how many units of each prize have been won
-// so far, shown only, and "清空中奖" to set them all back to zero.
+// so far and, drawing by quantity, how many are left in the box, shown only;
+// "清空中奖" to set the won counts back to zero and "抽奖记录" for the journal.
 #include "gui/dialogs/DesignDialog.h"
 
 class QLineEdit;
@@ -17,21 +18,29 @@ public:
     // the counts are read again whenever a draw records a win meanwhile.
     explicit ResultsWindow(MainWindow& window);
 
-    // 按钮1 ("清空中奖"): asks, then writes "0" to every won count.
+    // 按钮1 ("清空中奖"): asks, Cancel being the default, then writes "0" to
+    // every won count and journals the counts it cleared.
     void clearClicked();
 
     QLineEdit* wonEdit(int slot) const { return won_[slot - 1]; }
+    // Units of slot 1..8 left in the box; empty when drawing by probability.
+    QLineEdit* leftEdit(int slot) const { return left_[slot - 1]; }
+    QPushButton* journalButton() const { return journal_; }
     PictureBox* pictureBox(int slot) const { return pictures_[slot - 1]; }
     QPushButton* clearButton() const { return clear_; }
 
 private:
+    static constexpr int kRightHalf = 352;  // the right half's offset from the left one
+
     void buildDesign();
     void showStoredCounts();
 
     MainWindow& window_;
     PictureBox* pictures_[8] = {};
     QLineEdit* won_[8] = {};
+    QLineEdit* left_[8] = {};
     QPushButton* clear_ = nullptr;
+    QPushButton* journal_ = nullptr;
 };
 
 }  // namespace quillaro

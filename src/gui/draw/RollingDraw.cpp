@@ -12,6 +12,7 @@
 #include "gui/stage/MainWindow.h"
 #include "core/draw/DrawEngine.h"
 #include "core/draw/DrawMessages.h"
+#include "core/draw/DrawRecords.h"
 #include "core/draw/StepInterval.h"
 #include "gui/draw/Fireworks.h"
 #include "gui/stage/ContextMenu.h"
@@ -196,10 +197,21 @@ void RollingDraw::land() {
     c.stepTimer->setInterval(0);
     window_.controls().SlotFrames[g.HighlightSlot - 1]->setPicture(g.SavedPicture);
     context_.host.playWave(winSound_);
-    if (const WriteResult recorded = engine_->RecordWin(g.HighlightSlot); recorded)
+    // A rehearsal uses up nothing; a real win goes into jieguo.a. Either is
+    // journalled once it stands; a win jieguo.a did not take is not, so that
+    // the journal always agrees with the counts.
+    if (!g.Rehearsal) {
+        if (const WriteResult recorded = engine_->RecordWin(g.HighlightSlot); !recorded) {
+            context_.host.messageBox(recorded.explained(kWinNotSavedMessage), kWinNotSavedStyle, kDrawCaption);
+            return;
+        }
         emit window_.winRecorded(g.HighlightSlot);
-    else
-        context_.host.messageBox(recorded.explained(kWinNotSavedMessage), kWinNotSavedStyle, kDrawCaption);
+    }
+    const WriteResult journalled =
+        DrawRecords(context_.files, context_.host).journalLanding(g.HighlightSlot, g.Rehearsal);
+    if (!journalled)
+        context_.host.messageBox(journalled.explained(kJournalNotSavedMessage), kWinNotSavedStyle, kDrawCaption);
+    emit window_.journalChanged();
 }
 
 void RollingDraw::startLabelPressed() {

@@ -94,7 +94,7 @@ int QtHost::messageBox(const QString& text, int style, const QString& caption) {
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
         box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
-        box.setDefaultButton(QMessageBox::Ok);
+        box.setDefaultButton((style & kDefaultCancel) ? QMessageBox::Cancel : QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Cancel);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
@@ -138,6 +138,13 @@ QString QtHost::toQtFilter(const QString& filter) {
 
 FileAnswer QtHost::openFile(const QString& filter) {
     const QString path = QFileDialog::getOpenFileName(dialogParent(), QString(), QString(), toQtFilter(filter));
+    if (path.isEmpty())
+        return {};
+    return {true, QFileInfo(path).absoluteFilePath()};
+}
+
+FileAnswer QtHost::saveFile(const QString& filter, const QString& suggested) {
+    const QString path = QFileDialog::getSaveFileName(dialogParent(), QString(), suggested, toQtFilter(filter));
     if (path.isEmpty())
         return {};
     return {true, QFileInfo(path).absoluteFilePath()};
@@ -214,6 +221,8 @@ uint32_t QtHost::uptimeMs() {
     const uint64_t ms = static_cast<uint64_t>(ts.tv_sec) * 1000u + static_cast<uint64_t>(ts.tv_nsec) / 1000000u;
     return static_cast<uint32_t>(ms);
 }
+
+QDateTime QtHost::localTime() { return QDateTime::currentDateTime(); }
 
 void QtHost::playWave(const QByteArray& wav) {
     QAudioFormat format;

@@ -22,9 +22,11 @@ public:
     int messageBox(const QString& text, int style, const QString& caption) override;
     InputAnswer inputBox(const QString& prompt, const QString& title, const QString& initial, bool masked) override;
     FileAnswer openFile(const QString& filter) override;
+    FileAnswer saveFile(const QString& filter, const QString& suggested) override;
     FontAnswer chooseFont(const QFont& current, uint32_t currentColour) override;
     QSize screenSize() override;
     uint32_t uptimeMs() override;
+    QDateTime localTime() override;
     void playWave(const QByteArray& wav) override;
     void playMusicLoop(const QString& path) override;
     void stopSound() override;

@@ -15,6 +15,9 @@ enum class MenuItem {
     MainTitle,
     Subtitle,
     Results,
+    Journal,
+    UndoLastWin,
+    Rehearsal,  // check mark while on
     Style1,
     Style2,
     Style3,

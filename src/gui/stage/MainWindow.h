@@ -84,6 +84,8 @@ public:
 signals:
     // A landing's win is in jieguo.a (the draw tells whoever shows the counts).
     void winRecorded(int slot);
+    // A line may have been added to 抽奖记录.csv (whoever shows it reads it again).
+    void journalChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,0 +1,77 @@
+#pragma once
+// The journal window ("抽奖记录"): every line of 抽奖记录.csv, newest first,
+// under the totals of each prize, and "导出…" to save a copy of the journal
+// wherever the organiser chooses. The table reads the parsed lines through a
+// model, so a journal of a hundred thousand lines opens at once.
+#include <QAbstractTableModel>
+#include <vector>
+
+#include "core/store/DrawJournal.h"
+#include "gui/dialogs/DesignDialog.h"
+
+class QLabel;
+class QPushButton;
+class QTableView;
+class QTableWidget;
+
+namespace quillaro {
+
+// The journal's lines as table rows, the newest on top; columns as in the file.
+class JournalModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit JournalModel(QObject* parent = nullptr);
+
+    void setEntries(std::vector<JournalEntry> entries);
+    const std::vector<JournalEntry>& entries() const { return entries_; }
+    // The line shown in row (0 = the newest).
+    const JournalEntry& entryAt(int row) const { return entries_[entries_.size() - 1 - static_cast<size_t>(row)]; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    std::vector<JournalEntry> entries_;
+};
+
+// Per prize slot: landings, undone landings, what stands (landings minus
+// undos) and rehearsal landings, over the whole journal.
+struct JournalTotals {
+    std::array<qint64, 8> wins{};
+    std::array<qint64, 8> undos{};
+    std::array<qint64, 8> rehearsals{};
+    qint64 stands(int slot) const { return wins[slot - 1] - undos[slot - 1]; }
+};
+JournalTotals TotalsOf(const std::vector<JournalEntry>& entries);
+
+class JournalWindow : public DesignDialog {
+    Q_OBJECT
+public:
+    explicit JournalWindow(MainWindow& window);
+
+    // Reads the journal again and shows it.
+    void reload();
+    // "导出…": asks where, then writes the header and every whole line there.
+    void exportClicked();
+
+    QTableView* table() const { return table_; }
+    JournalModel* model() const { return model_; }
+    QTableWidget* totals() const { return totals_; }
+    QLabel* status() const { return status_; }
+    QPushButton* exportButton() const { return export_; }
+
+private:
+    MainWindow& window_;
+    QTableWidget* totals_ = nullptr;
+    QTableView* table_ = nullptr;
+    JournalModel* model_ = nullptr;
+    QLabel* status_ = nullptr;
+    QPushButton* export_ = nullptr;
+};
+
+// Opens the journal window, modal over the main window.
+void OpenJournalWindow(MainWindow& window);
+
+}  // namespace quillaro

@@ -1,0 +1,455 @@
+// The journal as the operator meets it: draws, rehearsals, undos and
+// clearings on a real program directory, the menu items behind the
+// password, the rehearsal badge, the results and journal windows.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+#include "core/draw/DrawMessages.h"
+#include "core/store/DrawJournal.h"
+#include "core/text/TextNumber.h"
+#include "gui/dialogs/DialogMessages.h"
+#include "gui/dialogs/JournalWindow.h"
+#include "gui/dialogs/ResultsWindow.h"
+#include "support/ProgramStage.h"
+
+using namespace quillaro;
+using test::ProgramStage;
+
+namespace {
+
+const QString kJournal = QStringLiteral("抽奖记录.csv");
+const QString kUndo = QStringLiteral("撤销上次中奖");
+const QString kRehearsal = QStringLiteral("演练模式");
+
+// No fireworks, so that a draw is its presses and ticks.
+QString configWith(const char* units, bool byProbability = false) {
+    return QStringLiteral("[zbt]\r\n禁用特效=真\r\nlx=%1\r\n").arg(byProbability ? u"真" : u"假") +
+           QString::fromUtf8(units);
+}
+
+// One whole draw: start, a step, stop, the landing step. The slot it landed on.
+int drawOnce(ProgramStage& p) {
+    p.pressStart();
+    p.tick();
+    p.pressStop();
+    p.tick();
+    EXPECT_FALSE(p.draw().RollingFlag);
+    return p.draw().HighlightSlot;
+}
+
+JournalContents journalOf(ProgramStage& p) { return DrawJournal(p.dir.files()).read(); }
+
+// The password prompt answered with the (empty) password.
+void answerPassword(ProgramStage& p) { p.host.inputAnswers.push_back({true, QString()}); }
+
+// The lines after the byte-order mark, which the file must start with.
+QStringList linesOf(const QByteArray& file) {
+    EXPECT_TRUE(file.startsWith("\xEF\xBB\xBF"));
+    QStringList lines = QString::fromUtf8(file.mid(3)).split(QStringLiteral("\r\n"));
+    lines.removeLast();  // after the last line end
+    return lines;
+}
+
+}  // namespace
+
+// A ceremony by quantity: two draws, one rehearsed, an undo and a clearing.
+// The journal holds exactly one line for each, with the counts that jieguo.a
+// holds after it; a restart goes on with the next serial.
+TEST(Journal, DrawsRehearsalUndoAndClearingEachWriteTheirLine) {
+    ProgramStage p(configWith("一=2\r\n五=1\r\n"));
+    const int units[9] = {0, 2, 0, 0, 0, 1, 0, 0, 0};
+    int won[9] = {};
+    int clock = 0;
+    QStringList expected = {QStringLiteral("时间,序号,类型,奖项,奖品名称,方式,剩余,累计,撤销序号")};
+    auto line = [&](int serial, const char* kind, int slot, const QString& undoes = QString()) {
+        expected << QStringLiteral("2026-05-01 09:30:00.%1,%2,%3,%4,,按奖品数量,%5,%6,%7")
+                        .arg(clock++, 3, 10, QChar(u'0'))
+                        .arg(serial)
+                        .arg(QString::fromUtf8(kind))
+                        .arg(slot)
+                        .arg(std::max(0, units[slot] - won[slot]))
+                        .arg(won[slot])
+                        .arg(undoes);
+    };
+    auto agrees = [&] {
+        for (int slot = 1; slot <= 8; ++slot)
+            EXPECT_EQ(TextToNumber(p.dir.won(slot)), won[slot]) << slot;
+    };
+
+    const int first = drawOnce(p);
+    ++won[first];
+    line(1, "中奖", first);
+    const int second = drawOnce(p);
+    ++won[second];
+    line(2, "中奖", second);
+    agrees();
+
+    answerPassword(p);
+    p.choose(kRehearsal);
+    ASSERT_TRUE(p.draw().Rehearsal);
+    const QByteArray results = p.dir.readBytes("jieguo.a");
+    line(3, "演练", drawOnce(p));
+    EXPECT_EQ(p.dir.readBytes("jieguo.a"), results);
+    answerPassword(p);
+    p.choose(kRehearsal);
+    ASSERT_FALSE(p.draw().Rehearsal);
+
+    // The undo names the second landing and asks with Cancel as the default.
+    answerPassword(p);
+    p.host.messageAnswers = {kAnswerOk, kAnswerOk};
+    p.choose(kUndo);
+    ASSERT_EQ(p.host.messages.size(), 2);
+    EXPECT_EQ(p.host.messages[0].text,
+              QStringLiteral("确定要撤销这次中奖吗？\r\n\r\n时间：2026-05-01 09:30:00.001\r\n序号：2\r\n奖项：%1").arg(second));
+    EXPECT_EQ(p.host.messages[0].style, kOkCancel | kDefaultCancel);
+    EXPECT_EQ(p.host.messages[0].caption, kUndo);
+    EXPECT_EQ(p.host.messages[1].text, kUndoneMessage);
+    --won[second];
+    line(4, "撤销", second, QStringLiteral("2"));
+    agrees();
+
+    {
+        ResultsWindow results(p.window());
+        p.host.messageAnswers = {kAnswerOk};
+        results.clearButton()->click();
+    }
+    QStringList counts;
+    for (int slot = 1; slot <= 8; ++slot)
+        counts << QStringLiteral("j%1=%2").arg(slot).arg(won[slot]);
+    expected << QStringLiteral("2026-05-01 09:30:00.%1,5,清空,,,按奖品数量,,%2,")
+                    .arg(clock++, 3, 10, QChar(u'0'))
+                    .arg(counts.join(u';'));
+    std::fill(std::begin(won), std::end(won), 0);
+    agrees();
+    EXPECT_EQ(linesOf(p.dir.readBytes(kJournal)), expected);
+
+    p.restart();
+    drawOnce(p);
+    const JournalContents contents = journalOf(p);
+    ASSERT_EQ(contents.entries.size(), 6u);
+    EXPECT_EQ(contents.entries.back().serial, 6);
+    EXPECT_EQ(contents.entries.back().kind, JournalKind::Win);
+    EXPECT_EQ(contents.entries.back().total, QStringLiteral("1"));
+}
+
+TEST(Journal, ProbabilityModeLeavesTheUnitsLeftEmpty) {
+    ProgramStage p(configWith("一=0\r\n二=0\r\n三=4\r\n四=0\r\n五=0\r\n六=0\r\n七=0\r\n八=0\r\n", true));
+    p.dir.writeText("jieguo.a", QStringLiteral("[zjjg]\r\nj3=41\r\n"));
+    EXPECT_EQ(drawOnce(p), 3);
+    EXPECT_EQ(linesOf(p.dir.readBytes(kJournal)).last(), QStringLiteral("2026-05-01 09:30:00.000,1,中奖,3,,按概率,,42,"));
+}
+
+TEST(Undo, WithNothingToUndoItSaysSoAndChangesNothing) {
+    ProgramStage p(configWith("二=3\r\n"));
+    struct Step {
+        const char* what;
+        std::function<void()> before;
+    };
+    const Step steps[] = {
+        {"a fresh folder", [] {}},
+        {"only a rehearsal",
+         [&] {
+             answerPassword(p);
+             p.choose(kRehearsal);
+             drawOnce(p);
+             answerPassword(p);
+             p.choose(kRehearsal);
+         }},
+        {"a landing, then a clearing",
+         [&] {
+             drawOnce(p);
+             ResultsWindow results(p.window());
+             p.host.messageAnswers = {kAnswerOk};
+             results.clearButton()->click();
+         }},
+        {"a landing already undone",
+         [&] {
+             drawOnce(p);
+             answerPassword(p);
+             p.host.messageAnswers = {kAnswerOk, kAnswerOk};
+             p.choose(kUndo);
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.before();
+        const QByteArray journal = p.dir.readBytes(kJournal);
+        const QByteArray results = p.dir.readBytes("jieguo.a");
+        p.host.messages.clear();
+        answerPassword(p);
+        p.choose(kUndo);
+        ASSERT_EQ(p.host.messages.size(), 1);
+        EXPECT_EQ(p.host.messages[0].text, kNothingToUndoMessage);
+        EXPECT_EQ(p.dir.readBytes(kJournal), journal);
+        EXPECT_EQ(p.dir.readBytes("jieguo.a"), results);
+    }
+}
+
+TEST(Undo, CancelWrongPasswordAndARollingWheelLeaveEverythingAsItWas) {
+    ProgramStage p(configWith("二=3\r\n"));
+    drawOnce(p);
+    const QByteArray journal = p.dir.readBytes(kJournal);
+    const QByteArray results = p.dir.readBytes("jieguo.a");
+    auto unchanged = [&] {
+        EXPECT_EQ(p.dir.readBytes(kJournal), journal);
+        EXPECT_EQ(p.dir.readBytes("jieguo.a"), results);
+    };
+    // Cancel, the default, at the question.
+    answerPassword(p);
+    p.host.messageAnswers = {kAnswerCancel};
+    p.choose(kUndo);
+    unchanged();
+    // A wrong password, and the prompt cancelled.
+    p.dir.setConfig("zbt", "password", QStringLiteral("ABCDEF"));
+    p.host.inputAnswers = {{true, QStringLiteral("x")}, {false, QString()}};
+    p.host.messages.clear();
+    p.choose(kUndo);
+    p.choose(kUndo);
+    ASSERT_EQ(p.host.messages.size(), 1);
+    EXPECT_EQ(p.host.messages[0].text, kResultsWrongPasswordMessage);
+    unchanged();
+    p.dir.setConfig("zbt", "password", QString());
+
+    // While the wheel rolls, and while it lands, the item is greyed and a
+    // trigger does not even ask for the password.
+    p.pressStart();
+    p.tick();
+    QAction* undo = p.window().menu().item(kUndo);
+    emit p.window().menu().aboutToShow();
+    EXPECT_FALSE(undo->isEnabled());
+    p.host.inputs.clear();
+    p.choose(kUndo);
+    p.pressStop();
+    emit p.window().menu().aboutToShow();
+    EXPECT_FALSE(undo->isEnabled());
+    p.choose(kUndo);
+    EXPECT_TRUE(p.host.inputs.isEmpty());
+    p.tick();
+    emit p.window().menu().aboutToShow();
+    EXPECT_TRUE(undo->isEnabled());
+}
+
+// The last unit of the box won by mistake: the undo puts it back, and the
+// next draw can take it again.
+TEST(Undo, TheLastUnitUndonePutsItBackInTheBox) {
+    ProgramStage p(configWith("四=1\r\n"));
+    EXPECT_EQ(drawOnce(p), 4);
+    p.pressStart();
+    ASSERT_EQ(p.host.messages.size(), 1);
+    EXPECT_EQ(p.host.messages[0].text, kEmptyBoxMessage);
+    EXPECT_FALSE(p.draw().RollingFlag);
+
+    answerPassword(p);
+    p.host.messageAnswers = {kAnswerOk, kAnswerOk};
+    p.choose(kUndo);
+    EXPECT_EQ(p.dir.won(4), QStringLiteral("0"));
+    {
+        ResultsWindow results(p.window());
+        EXPECT_EQ(results.wonEdit(4)->text(), QStringLiteral("0"));
+        EXPECT_EQ(results.leftEdit(4)->text(), QStringLiteral("1"));
+    }
+    p.host.messages.clear();
+    EXPECT_EQ(drawOnce(p), 4);
+    EXPECT_TRUE(p.host.messages.isEmpty());
+    EXPECT_EQ(p.dir.won(4), QStringLiteral("1"));
+}
+
+// Rehearsal: the same box and the same draw, but jieguo.a stays byte for
+// byte as it was and no unit is used up; the badge shows all the while.
+TEST(Rehearsal, LeavesTheResultsByteIdenticalAndShowsItsBadge) {
+    ProgramStage p({.config = configWith("七=1\r\n"), .shown = true});
+    p.dir.writeText("jieguo.a", QStringLiteral("[zjjg]\r\nj3=5\r\n"));
+    const QByteArray results = p.dir.readBytes("jieguo.a");
+    auto* badge = p.window().findChild<QLabel*>(QStringLiteral("演练标记"));
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->isVisible());
+    EXPECT_FALSE(p.checked(kRehearsal));
+
+    // A wrong password switches nothing, not even the check mark.
+    p.dir.setConfig("zbt", "password", QStringLiteral("ABCDEF"));
+    p.host.inputAnswers = {{true, QStringLiteral("x")}};
+    p.choose(kRehearsal);
+    EXPECT_FALSE(p.draw().Rehearsal);
+    EXPECT_FALSE(p.checked(kRehearsal));
+    p.dir.setConfig("zbt", "password", QString());
+
+    answerPassword(p);
+    p.choose(kRehearsal);
+    EXPECT_TRUE(p.draw().Rehearsal);
+    EXPECT_TRUE(p.checked(kRehearsal));
+    EXPECT_TRUE(badge->isVisible());
+    // Large and on top, in the window's top right corner, readable from afar.
+    EXPECT_GE(badge->font().pixelSize(), 120);
+    EXPECT_GE(badge->height(), 200);
+    EXPECT_TRUE(p.window().rect().contains(badge->geometry()));
+    EXPECT_GT(badge->x(), p.window().width() / 2);
+    EXPECT_NE(p.window().childAt(badge->geometry().center()), badge);  // the mouse goes through it
+    p.host.messages.clear();
+    for (int n = 0; n < 3; ++n)
+        EXPECT_EQ(drawOnce(p), 7);  // the one unit, again and again
+    EXPECT_TRUE(p.host.messages.isEmpty());
+    EXPECT_EQ(p.host.wavesPlayed, 3);
+    EXPECT_EQ(p.dir.readBytes("jieguo.a"), results);
+    EXPECT_TRUE(badge->isVisible());
+    for (const JournalEntry& e : journalOf(p).entries) {
+        EXPECT_EQ(e.kind, JournalKind::Rehearsal);
+        EXPECT_EQ(e.left, QStringLiteral("1"));
+        EXPECT_EQ(e.total, QStringLiteral("0"));
+    }
+    // Never stored: the next start is for real.
+    EXPECT_EQ(p.dir.readText("config.a").contains(QStringLiteral("演练")), false);
+    p.restart();
+    EXPECT_FALSE(p.draw().Rehearsal);
+    EXPECT_FALSE(p.checked(kRehearsal));
+    badge = p.window().findChild<QLabel*>(QStringLiteral("演练标记"));
+    EXPECT_TRUE(badge->isHidden());
+    EXPECT_EQ(drawOnce(p), 7);
+    EXPECT_EQ(p.dir.won(7), QStringLiteral("1"));
+}
+
+TEST(Journal, AJournalThatCannotBeWrittenIsToldAndTheDrawStands) {
+    ProgramStage p(configWith("六=2\r\n"));
+    p.blockFile(kJournal);
+    EXPECT_EQ(drawOnce(p), 6);
+    EXPECT_EQ(p.dir.won(6), QStringLiteral("1"));
+    ASSERT_EQ(p.host.messages.size(), 1);
+    EXPECT_TRUE(p.host.messages[0].text.startsWith(kJournalNotSavedMessage + QStringLiteral("\r\n原因：")))
+        << qPrintable(p.host.messages[0].text);
+    EXPECT_EQ(p.host.messages[0].caption, kDrawCaption);
+    EXPECT_EQ(p.host.messages[0].style, kWinNotSavedStyle);
+    // A win jieguo.a did not take is not journalled either.
+    QDir(p.dir.path(kJournal)).removeRecursively();
+    p.blockFile(QStringLiteral("jieguo.a"));
+    p.host.messages.clear();
+    drawOnce(p);
+    ASSERT_EQ(p.host.messages.size(), 1);
+    EXPECT_TRUE(p.host.messages[0].text.startsWith(kWinNotSavedMessage));
+    EXPECT_FALSE(p.dir.exists(kJournal));
+}
+
+TEST(Results, ShowsTheUnitsLeftInQuantityModeOnly) {
+    ProgramStage p(configWith("一=5\r\n二=2\r\n三=abc\r\n"));
+    p.dir.writeText("jieguo.a", QStringLiteral("[zjjg]\r\nj1=2\r\nj2=3\r\nj4=1\r\n"));
+    {
+        ResultsWindow w(p.window());
+        QStringList left;
+        for (int slot = 1; slot <= 8; ++slot)
+            left << w.leftEdit(slot)->text();
+        EXPECT_EQ(left, QStringList({"3", "0", "0", "0", "0", "0", "0", "0"}));
+        EXPECT_FALSE(w.leftEdit(1)->isEnabled());
+    }
+    p.dir.setConfig("zbt", "lx", "真");
+    ResultsWindow w(p.window());
+    for (int slot = 1; slot <= 8; ++slot)
+        EXPECT_EQ(w.leftEdit(slot)->text(), QString()) << slot;
+    EXPECT_EQ(w.wonEdit(2)->text(), QStringLiteral("3"));
+}
+
+// The journal window from the results window's button and from the menu:
+// newest first, the totals per prize, cut lines counted, and the export.
+TEST(JournalWindow, ShowsTheNewestFirstWithTotalsAndExportsACopy) {
+    ProgramStage p(configWith("一=1\r\n二=1\r\n"));
+    const int a = drawOnce(p);
+    const int b = drawOnce(p);
+    answerPassword(p);
+    p.host.messageAnswers = {kAnswerOk, kAnswerOk};
+    p.choose(kUndo);
+    // A line cut short at the end.
+    QByteArray file = p.dir.readBytes(kJournal);
+    p.dir.writeBytes(kJournal, file + "2026-05-01 09:30:00.009,4,中");
+
+    QString opened;
+    QStringList newest;
+    QString wins;
+    QString status;
+    // The results window opens first; the journal window opens inside it.
+    test::OnModal inResults([&](QWidget* dialog) {
+        auto* w = qobject_cast<ResultsWindow*>(dialog);
+        ASSERT_NE(w, nullptr);
+        w->journalButton()->click();
+    });
+    test::OnModal inJournal([&](QWidget* dialog) {
+        auto* w = qobject_cast<JournalWindow*>(dialog);
+        ASSERT_NE(w, nullptr);
+        opened = w->windowTitle();
+        for (int row = 0; row < w->model()->rowCount(); ++row)
+            newest << w->model()->data(w->model()->index(row, 1)).toString() + u'/' +
+                          w->model()->data(w->model()->index(row, 2)).toString();
+        for (int slot = 1; slot <= 8; ++slot)
+            wins += w->totals()->item(0, slot - 1)->text() + w->totals()->item(1, slot - 1)->text() +
+                    w->totals()->item(2, slot - 1)->text() + u' ';
+        status = w->status()->text();
+    });
+    answerPassword(p);
+    p.choose(QStringLiteral("中奖结果"));
+    EXPECT_EQ(opened, QStringLiteral("抽奖记录"));
+    EXPECT_EQ(newest, QStringList({"3/撤销", "2/中奖", "1/中奖"}));
+    // Per slot: won, undone, standing.
+    QString expected;
+    for (int slot = 1; slot <= 8; ++slot) {
+        const int won = (slot == a) + (slot == b);
+        const int undone = slot == b;
+        expected += QStringLiteral("%1%2%3 ").arg(won).arg(undone).arg(won - undone);
+    }
+    EXPECT_EQ(wins, expected);
+    EXPECT_EQ(status, kJournalLinesMessage.arg(3) + kJournalSkippedMessage.arg(1));
+
+    // The menu item, behind the password; the export writes the whole lines.
+    const QString copy = p.dir.path(QStringLiteral("导出/副本.csv"));
+    QDir().mkpath(p.dir.path(QStringLiteral("导出")));
+    p.host.saveAnswers = {{true, copy}};
+    p.host.messages.clear();
+    test::OnModal exporting([&](QWidget* dialog) {
+        auto* w = qobject_cast<JournalWindow*>(dialog);
+        ASSERT_NE(w, nullptr);
+        w->exportButton()->click();
+    });
+    answerPassword(p);
+    p.choose(QStringLiteral("抽奖记录"));
+    EXPECT_EQ(exporting.opened(), QStringLiteral("抽奖记录"));
+    ASSERT_EQ(p.host.saveSuggestions, QStringList({"抽奖记录.csv"}));
+    EXPECT_EQ(p.host.saveFilters, QStringList({kJournalExportFilter}));
+    EXPECT_EQ(p.dir.readBytes(QStringLiteral("导出/副本.csv")), file);
+    ASSERT_EQ(p.host.messages.size(), 1);
+    EXPECT_EQ(p.host.messages[0].text, kJournalExportedMessage);
+    // Never over the journal itself.
+    p.host.saveAnswers = {{true, p.dir.path(kJournal)}};
+    p.host.messages.clear();
+    {
+        JournalWindow w(p.window());
+        w.exportClicked();
+    }
+    ASSERT_EQ(p.host.messages.size(), 1);
+    EXPECT_EQ(p.host.messages[0].text, kJournalExportOntoItselfMessage);
+    EXPECT_TRUE(p.dir.readBytes(kJournal).endsWith("09:30:00.009,4,中"));
+    // A wrong password opens nothing.
+    p.dir.setConfig("zbt", "password", QStringLiteral("ABCDEF"));
+    p.host.inputAnswers = {{true, QStringLiteral("x")}};
+    test::OnModal none([](QWidget*) {});
+    p.choose(QStringLiteral("抽奖记录"));
+    EXPECT_EQ(none.opened(), QString());
+}
+
+// Clearing with Cancel, the default, writes no line; with OK one line keeps
+// the eight counts it cleared.
+TEST(Results, ClearingJournalsTheCountsItClears) {
+    ProgramStage p(configWith("一=1\r\n"));
+    p.dir.writeText("jieguo.a", QStringLiteral("[zjjg]\r\nj2=4\r\nj7=1.5\r\n"));
+    ResultsWindow w(p.window());
+    p.host.messageAnswers = {kAnswerCancel};
+    w.clearButton()->click();
+    EXPECT_FALSE(p.dir.exists(kJournal));
+    p.host.messageAnswers = {kAnswerOk};
+    w.clearButton()->click();
+    const JournalContents contents = journalOf(p);
+    ASSERT_EQ(contents.entries.size(), 1u);
+    EXPECT_EQ(contents.entries[0].kind, JournalKind::Clear);
+    EXPECT_EQ(contents.entries[0].total, QStringLiteral("j1=0;j2=4;j3=0;j4=0;j5=0;j6=0;j7=1.5;j8=0"));
+    EXPECT_EQ(w.leftEdit(1)->text(), QStringLiteral("1"));
+}
