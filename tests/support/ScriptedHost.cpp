@@ -69,4 +69,27 @@ int ScriptedHost::randomInRange(int min, int max) {
     return random_.inRange(min, max);
 }
 
+QRect ScriptedHost::screenGeometry() {
+    if (realScreens)
+        return realScreens->geometry();
+    if (screenList.isEmpty())
+        return QRect(QPoint(0, 0), screen);
+    for (const Screen& s : screenList)
+        if (s.name == usedScreen)
+            return s.geometry;
+    return screenList.first().geometry;
+}
+
+QList<ScreenInfo> ScriptedHost::screens() {
+    if (realScreens)
+        return realScreens->list();
+    const QRect stage = screenGeometry();
+    QList<ScreenInfo> list;
+    for (const Screen& s : screenList)
+        list.append({s.name, s.pixels, s.geometry == stage});
+    if (list.isEmpty())
+        list.append({QStringLiteral("screen"), screen, true});
+    return list;
+}
+
 }  // namespace quillaro

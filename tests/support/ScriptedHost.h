@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 #include <deque>
+#include <functional>
+#include <optional>
 
 #include "core/host/Host.h"
 #include "core/host/HostRandom.h"
@@ -52,7 +54,27 @@ public:
     int soundStops = 0;
     int randomSeedings = 0;
 
+    // The stage's screen in stage units. With screenList set, the screens
+    // are those, each with its geometry, and the stage is on the one last
+    // used (the first when none of that name is listed).
     QSize screen{1920, 1080};
+    struct Screen {
+        QString name;
+        QRect geometry;  // in stage units
+        QSize pixels;
+    };
+    QList<Screen> screenList;
+    QString usedScreen;
+    QStringList screensUsed;
+    QList<bool> stageScalings;
+    // Set by tests on real screens: the screen questions go there instead.
+    struct RealScreens {
+        std::function<QRect()> geometry;
+        std::function<QList<ScreenInfo>()> list;
+        std::function<void(const QString&)> use;
+        std::function<void(bool)> scale;
+    };
+    std::optional<RealScreens> realScreens;
     uint32_t uptime = 0;
     // The local time; each reading moves it on by one millisecond, so that
     // events in a row have times in a row.
@@ -63,7 +85,19 @@ public:
     FileAnswer openFile(const QString& filter) override;
     FileAnswer saveFile(const QString& filter, const QString& suggested) override;
     FontAnswer chooseFont(const QFont& current, uint32_t colour) override;
-    QSize screenSize() override { return screen; }
+    QRect screenGeometry() override;
+    QList<ScreenInfo> screens() override;
+    void useScreen(const QString& name) override {
+        usedScreen = name;
+        screensUsed.append(name);
+        if (realScreens)
+            realScreens->use(name);
+    }
+    void scaleStage(bool on) override {
+        stageScalings.append(on);
+        if (realScreens)
+            realScreens->scale(on);
+    }
     uint32_t uptimeMs() override { return uptime; }
     QDateTime localTime() override {
         const QDateTime now = clock;

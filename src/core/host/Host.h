@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QFont>
+#include <QList>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <cstdint>
@@ -46,6 +48,13 @@ struct FontAnswer {
     uint32_t colour = 0;  // 0x00BBGGRR
 };
 
+// A connected screen: its name and its size in its own pixels.
+struct ScreenInfo {
+    QString name;
+    QSize pixels;
+    bool stage = false;  // the stage is on it
+};
+
 class Host {
 public:
     virtual ~Host() = default;
@@ -65,7 +74,21 @@ public:
     // operator leaves alone stays as it was.
     virtual FontAnswer chooseFont(const QFont& current, uint32_t colour) = 0;
 
-    virtual QSize screenSize() = 0;
+    // The screens. The stage is laid out in stage units, the pixels of a
+    // 1920 x 1080 screen; with stage scaling on, each screen shows them at
+    // s = min(width / 1920, height / 1080) of its own pixels, so the same
+    // layout fills every screen alike. Off, a unit is a pixel everywhere.
+    //
+    // The screen the stage is on, in stage units: its place among the
+    // screens and its size (the full-screen preset fills it).
+    virtual QRect screenGeometry() = 0;
+    QSize screenSize() { return screenGeometry().size(); }
+    // Every connected screen, the stage's own marked.
+    virtual QList<ScreenInfo> screens() = 0;
+    // Puts the stage on the screen of that name from now on; the primary
+    // screen when none of that name is connected.
+    virtual void useScreen(const QString& name) = 0;
+    virtual void scaleStage(bool on) = 0;
     // Milliseconds since the machine started, as a wrapping 32-bit count.
     virtual uint32_t uptimeMs() = 0;
     // The local date and time of day.

@@ -46,6 +46,12 @@ inline constexpr SettingKey kWheelSteps{kMain, u"计次"};
 inline constexpr SettingKey kInterfaceSize{kMain, u"界面大小"};
 // "假" = off; anything else is on.
 inline constexpr SettingKey kMusic{kMain, u"背景音乐"};
+// The name of the screen the stage is shown on; missing, or not connected,
+// is the primary screen (the name is kept for when it is connected again).
+inline constexpr SettingKey kDisplayScreen{kMain, u"显示屏幕"};
+// "假" = one stage unit is one pixel on every screen; anything else scales
+// the 1920 x 1080 stage to the screen.
+inline constexpr SettingKey kStageScaling{kMain, u"舞台缩放"};
 // "zp1" .. "zp4"; anything else is wheel 1.
 inline constexpr SettingKey kWheelStyle{kMain, u"样式"};
 // "真" = by probability; anything else by prize quantity.

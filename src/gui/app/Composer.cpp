@@ -45,13 +45,17 @@ void ComposeMainWindow(MainWindow& window) {
     MainControls& c = window.controls();
     // Read once: every setting below comes from this one reading.
     const SettingsFile settings(ctx.files.settingsFile());
-    const QSize screen = ctx.host.screenSize();
+    // The screen first: everything below is laid out in stage units on it.
+    ctx.host.scaleStage(settings.read(keys::kStageScaling) != kFalse);
+    ctx.host.useScreen(settings.read(keys::kDisplayScreen));
+    const QRect screenRect = ctx.host.screenGeometry();
+    const QSize screen = screenRect.size();
 
     // The prize picture folder; an existing folder is fine. One that cannot
     // be made is said when a picture is chosen: the copy into it fails and
     // reports why.
     QDir().mkdir(ctx.files.prizeFolder());
-    window.setGeometry(0, 0, screen.width(), screen.height());
+    window.setGeometry(screenRect);
     // Centre the unenlarged wheel.
     c.wheelFrame->move(static_cast<int>((screen.width() - c.wheelFrame->width()) / 2.0), c.wheelFrame->y());
     // Titles as wide as the window, centred.

@@ -5,6 +5,7 @@
 #include "gui/appearance/DragPositioning.h"
 #include "gui/appearance/MusicControl.h"
 #include "gui/appearance/PrizePictures.h"
+#include "gui/appearance/ScreenChoice.h"
 #include "gui/appearance/TitleEditor.h"
 #include "gui/appearance/TitleFonts.h"
 #include "gui/appearance/WheelStyles.h"
@@ -20,6 +21,7 @@ void InstallAppearance(MainWindow& window) {
     new BackgroundControl(window);
     new MusicControl(window);
     new PrizePictures(window);
+    new ScreenChoice(window);
 }
 
 }  // namespace quillaro

@@ -12,7 +12,7 @@
 
 namespace quillaro {
 
-DesignDialog::DesignDialog(const QString& name, const QString& caption, QSize size, QSize screen, QWidget* parent)
+DesignDialog::DesignDialog(const QString& name, const QString& caption, QSize size, QRect screen, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(name);
@@ -20,7 +20,8 @@ DesignDialog::DesignDialog(const QString& name, const QString& caption, QSize si
     setWindowModality(Qt::ApplicationModal);
     setFont(DesignDefaultFont());
     setFixedSize(size);
-    move((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2);
+    // Centred on the screen the stage is on.
+    move(screen.x() + (screen.width() - size.width()) / 2, screen.y() + (screen.height() - size.height()) / 2);
 }
 
 QLabel* DesignDialog::addLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry) {

@@ -23,7 +23,7 @@ class DesignDialog : public QDialog {
     Q_OBJECT
 public:
     // size is the window's designed size; screen is where it is centred.
-    DesignDialog(const QString& name, const QString& caption, QSize size, QSize screen, QWidget* parent);
+    DesignDialog(const QString& name, const QString& caption, QSize size, QRect screen, QWidget* parent);
 
 protected:
     QLabel* addLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry);

@@ -209,12 +209,6 @@ FontAnswer QtHost::chooseFont(const QFont& current, uint32_t currentColour) {
     return answer;
 }
 
-QSize QtHost::screenSize() {
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        return screen->geometry().size();
-    return {1024, 768};
-}
-
 uint32_t QtHost::uptimeMs() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);

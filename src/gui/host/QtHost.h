@@ -1,5 +1,5 @@
 #pragma once
-// The real host: Qt dialogs, the primary screen, the monotonic clock and
+// The real host: Qt dialogs, the screens, the monotonic clock and
 // Qt Multimedia.
 #include <QObject>
 #include <QPointer>
@@ -7,6 +7,7 @@
 #include "core/host/Host.h"
 #include "core/host/HostRandom.h"
 #include "gui/host/MusicPlayer.h"
+#include "gui/host/QtScreens.h"
 
 class QAudioSink;
 class QBuffer;
@@ -24,7 +25,10 @@ public:
     FileAnswer openFile(const QString& filter) override;
     FileAnswer saveFile(const QString& filter, const QString& suggested) override;
     FontAnswer chooseFont(const QFont& current, uint32_t currentColour) override;
-    QSize screenSize() override;
+    QRect screenGeometry() override { return screens_.stageGeometry(); }
+    QList<ScreenInfo> screens() override { return screens_.screens(); }
+    void useScreen(const QString& name) override { screens_.use(name); }
+    void scaleStage(bool on) override { screens_.scale(on); }
     uint32_t uptimeMs() override;
     QDateTime localTime() override;
     void playWave(const QByteArray& wav) override;
@@ -41,6 +45,7 @@ public:
 private:
     HostRandom random_;
     MusicPlayer music_;
+    QtScreens screens_;
     QPointer<QAudioSink> waveSink_;
     QBuffer* waveBuffer_ = nullptr;
 };

@@ -31,6 +31,7 @@ enum class MenuItem {
     MusicOff,
     FullScreen,
     Windowed,
+    ScaleToScreen,  // in "显示屏幕", below the connected screens
     Help,
     About,
     Exit,
@@ -38,6 +39,9 @@ enum class MenuItem {
 
 inline constexpr std::array<MenuItem, 4> kWheelStyleItems{MenuItem::Style1, MenuItem::Style2, MenuItem::Style3,
                                                           MenuItem::Style4};
+
+// The submenu that lists the connected screens.
+inline constexpr char16_t kScreenMenuCaption[] = u"显示屏幕";
 
 class ContextMenu : public QMenu {
     Q_OBJECT

@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QPainterPath>
 #include <QRegion>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 
 #include "core/store/SettingsStore.h"
@@ -104,11 +106,21 @@ void SetPointSize(QWidget* w, int points) {
     w->setFont(font);
 }
 
+void PutOnScreen(MainWindow& window, const QRect& screen) {
+    if (QScreen* target = QGuiApplication::screenAt(screen.center())) {
+        if (QWindow* handle = window.windowHandle())
+            handle->setScreen(target);
+        else
+            window.setScreen(target);
+    }
+    if (!screen.contains(window.pos()))
+        window.move(screen.topLeft());
+}
+
 WriteResult ApplyFullScreen(MainWindow& window) {
     AppContext& ctx = window.context();
-    const QSize screen = ctx.host.screenSize();
     setFrameless(window, true);
-    window.setGeometry(0, 0, screen.width(), screen.height());
+    window.setGeometry(ctx.host.screenGeometry());
     window.menu().checkOnly(MenuItem::FullScreen, {MenuItem::FullScreen, MenuItem::Windowed});
     return WriteSetting(ctx.files.settingsFile(), keys::kInterfaceSize, QString::fromUtf16(keys::kFullScreen));
 }

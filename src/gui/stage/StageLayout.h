@@ -5,13 +5,19 @@
 #include "core/store/WriteResult.h"
 #include "gui/stage/WheelLayout.h"
 
+class QRect;
 class QWidget;
 
 namespace quillaro {
 
 class MainWindow;
 
-// The two interface size presets; each writes "界面大小" back.
+// Puts the window on the screen that shows this part of the desktop (in
+// stage units), keeping its place when it already lies there.
+void PutOnScreen(MainWindow& window, const QRect& screen);
+
+// The two interface size presets, on the host's stage screen; each writes
+// "界面大小" back.
 WriteResult ApplyFullScreen(MainWindow& window);
 WriteResult ApplyWindowed(MainWindow& window);
 

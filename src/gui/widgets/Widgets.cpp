@@ -130,7 +130,12 @@ void PictureBox::paintEvent(QPaintEvent*) {
             // what is visible instead of making a giant copy.
             painter.drawImage(rect(), picture_.image);
         } else {
-            painter.drawImage(0, 0, ScaledToBox(picture_.image, size()));
+            // Scaled from the source to the box's own pixels: on a screen
+            // that shows the stage larger, as sharp as the source allows.
+            const qreal ratio = devicePixelRatioF();
+            QImage scaled = ScaledToBox(picture_.image, (QSizeF(size()) * ratio).toSize());
+            scaled.setDevicePixelRatio(ratio);
+            painter.drawImage(0, 0, scaled);
         }
     }
     if (border_ == Border::Raised) {

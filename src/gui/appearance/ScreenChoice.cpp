@@ -1,0 +1,92 @@
+#include "gui/appearance/ScreenChoice.h"
+
+#include <QActionGroup>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QMenu>
+#include <QTimer>
+
+#include "core/store/SettingsStore.h"
+#include "core/text/TextNumber.h"
+#include "gui/stage/AppContext.h"
+#include "gui/stage/ContextMenu.h"
+#include "gui/stage/MainWindow.h"
+#include "gui/stage/SaveNotice.h"
+#include "gui/stage/StageLayout.h"
+
+namespace quillaro {
+
+ScreenChoice::ScreenChoice(MainWindow& window) : QObject(&window), window_(window) {
+    AppContext& ctx = window.context();
+    stored_ = ReadSetting(ctx.files.settingsFile(), keys::kDisplayScreen);
+    QAction* scaled = window.menu().action(MenuItem::ScaleToScreen);
+    scaled->setChecked(ReadSetting(ctx.files.settingsFile(), keys::kStageScaling) != kFalse);
+    connect(scaled, &QAction::triggered, this, [this](bool on) { setScaled(on); });
+
+    submenu_ = window.menu().findChild<QMenu*>(QString::fromUtf16(kScreenMenuCaption));
+    group_ = new QActionGroup(this);
+    // The screens above a line, the scaling below it.
+    separator_ = submenu_->insertSeparator(scaled);
+    listScreens();
+    connect(submenu_, &QMenu::aboutToShow, this, &ScreenChoice::listScreens);
+
+    // Queued: the screen list is complete only once the change is done.
+    auto changed = [this] { QTimer::singleShot(0, this, &ScreenChoice::screensChanged); };
+    connect(qApp, &QGuiApplication::screenAdded, this, changed);
+    connect(qApp, &QGuiApplication::screenRemoved, this, changed);
+}
+
+void ScreenChoice::listScreens() {
+    for (QAction* old : group_->actions()) {
+        group_->removeAction(old);
+        delete old;
+    }
+    for (const ScreenInfo& screen : window_.context().host.screens()) {
+        auto* item = new QAction(
+            QStringLiteral("%1 (%2×%3)").arg(screen.name).arg(screen.pixels.width()).arg(screen.pixels.height()),
+            submenu_);
+        item->setObjectName(item->text());  // as every item: its caption
+        item->setCheckable(true);
+        item->setChecked(screen.stage);
+        group_->addAction(item);
+        submenu_->insertAction(separator_, item);
+        const QString name = screen.name;
+        connect(item, &QAction::triggered, this, [this, name] { choose(name); });
+    }
+}
+
+void ScreenChoice::choose(const QString& name) {
+    AppContext& ctx = window_.context();
+    stored_ = name;
+    ctx.host.useScreen(name);
+    place();
+    TellIfNotSaved(ctx, WriteSetting(ctx.files.settingsFile(), keys::kDisplayScreen, name), kSettingsNotSavedMessage);
+    listScreens();
+}
+
+void ScreenChoice::setScaled(bool on) {
+    AppContext& ctx = window_.context();
+    window_.menu().action(MenuItem::ScaleToScreen)->setChecked(on);
+    ctx.host.scaleStage(on);
+    place();
+    TellIfNotSaved(ctx, WriteSetting(ctx.files.settingsFile(), keys::kStageScaling, on ? kTrue : kFalse),
+                   kSettingsNotSavedMessage);
+}
+
+void ScreenChoice::screensChanged() {
+    window_.context().host.useScreen(stored_);
+    place();
+    listScreens();
+}
+
+void ScreenChoice::place() {
+    AppContext& ctx = window_.context();
+    const QRect screen = ctx.host.screenGeometry();
+    PutOnScreen(window_, screen);
+    // The size preset writes "界面大小" back; it holds what it held.
+    const WriteResult preset = window_.menu().action(MenuItem::Windowed)->isChecked() ? ApplyWindowed(window_)
+                                                                                       : ApplyFullScreen(window_);
+    TellIfNotSaved(ctx, preset, kSettingsNotSavedMessage);
+}
+
+}  // namespace quillaro

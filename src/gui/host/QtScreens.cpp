@@ -1,0 +1,64 @@
+#include "gui/host/QtScreens.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtGui/private/qhighdpiscaling_p.h>
+#include <qpa/qplatformscreen.h>
+
+#include "core/text/StageScale.h"
+
+namespace quillaro {
+
+QtScreens::QtScreens(QObject* parent) : QObject(parent) {
+    connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) { applyScale(screen); });
+}
+
+QSize QtScreens::pixelsOf(QScreen* screen) {
+    if (!screen)
+        return {};
+    if (const QPlatformScreen* platform = screen->handle())
+        return platform->geometry().size();
+    return screen->geometry().size();
+}
+
+QScreen* QtScreens::stageScreen() const {
+    if (!chosen_.isEmpty())
+        for (QScreen* screen : QGuiApplication::screens())
+            if (screen->name() == chosen_)
+                return screen;
+    return QGuiApplication::primaryScreen();
+}
+
+QRect QtScreens::stageGeometry() const {
+    if (QScreen* screen = stageScreen())
+        return screen->geometry();
+    return {0, 0, 1024, 768};
+}
+
+QList<ScreenInfo> QtScreens::screens() const {
+    QList<ScreenInfo> list;
+    QScreen* stage = stageScreen();
+    for (QScreen* screen : QGuiApplication::screens())
+        list.append({screen->name(), pixelsOf(screen), screen == stage});
+    return list;
+}
+
+void QtScreens::scale(bool on) {
+    scaled_ = on;
+    for (QScreen* screen : QGuiApplication::screens())
+        applyScale(screen);
+}
+
+void QtScreens::applyScale(QScreen* screen) {
+    // The platform may scale a screen already (a desktop set to 200 %); the
+    // factor given here comes on top of it, so it is taken out first.
+    QHighDpiScaling::setScreenFactor(screen, 1.0);
+    if (!scaled_)
+        return;
+    const double platform = screen->devicePixelRatio();
+    const double wanted = StageScaleFor(pixelsOf(screen));
+    if (platform > 0 && wanted > 0)
+        QHighDpiScaling::setScreenFactor(screen, wanted / platform);
+}
+
+}  // namespace quillaro
