@@ -1,0 +1,116 @@
+// The stage on real screens of other sizes: the same layout, in stage units,
+// fills a laptop and a 4K projector alike, drawn at each one's own pixels.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include "gui/host/QtScreens.h"
+#include "gui/widgets/Widgets.h"
+#include "support/ProgramStage.h"
+
+using namespace quillaro;
+using test::ProgramStage;
+
+namespace {
+
+// The program's window on the real screens, every other question scripted.
+void onRealScreens(ProgramStage& p, QtScreens& screens) {
+    p.host.realScreens = ScriptedHost::RealScreens{
+        [&screens] { return screens.stageGeometry(); }, [&screens] { return screens.screens(); },
+        [&screens](const QString& name) { screens.use(name); }, [&screens](bool on) { screens.scale(on); }};
+}
+
+QScreen* screenNamed(const QString& name) {
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->name() == name)
+            return screen;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(RealScreens, EachScreenShowsTheStageAtItsScaleOrAtOnePixelAUnit) {
+    QtScreens screens;
+    struct Case {
+        const char* screen;
+        bool scaled;
+        QSize units;  // the screen in stage units
+        double ratio; // device pixels per unit
+    };
+    const Case cases[] = {
+        {"LAPTOP", true, {1921, 1080}, 768.0 / 1080},
+        {"PROJ", true, {1920, 1080}, 2.0},
+        {"LAPTOP", false, {1366, 768}, 1.0},
+        {"PROJ", false, {3840, 2160}, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screen << (c.scaled ? " scaled" : " unscaled"));
+        screens.scale(c.scaled);
+        QScreen* screen = screenNamed(QString::fromUtf8(c.screen));
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->geometry().size(), c.units);
+        EXPECT_NEAR(screen->devicePixelRatio(), c.ratio, 0.002);
+        EXPECT_EQ(QtScreens::pixelsOf(screen), QString::fromUtf8(c.screen) == "PROJ" ? QSize(3840, 2160) : QSize(1366, 768));
+    }
+    screens.scale(false);
+}
+
+TEST(RealScreens, TheStageOnTheProjectorIsDrawnAtItsPixels) {
+    QtScreens screens;
+    ProgramStage p({.pictures = true, .shown = true, .started = false});
+    p.dir.writeText(QStringLiteral("config.a"), QStringLiteral("[zbt]\r\n显示屏幕=PROJ\r\n"));
+    onRealScreens(p, screens);
+    p.start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.window()));
+    MainWindow& window = p.window();
+    EXPECT_EQ(window.windowHandle()->screen()->name(), QStringLiteral("PROJ"));
+    EXPECT_EQ(window.size(), QSize(1920, 1080));  // the stage, in units
+    EXPECT_DOUBLE_EQ(window.devicePixelRatioF(), 2.0);
+    const QRect wheel = p.controls().wheelFrame->geometry();
+    EXPECT_NEAR(wheel.x() + wheel.width() / 2.0, 960, 1);
+
+    // A prize picture is drawn from its source at the projector's pixels:
+    // a 1-pixel checkerboard of its own size stays sharp instead of being
+    // blown up from a copy at stage units.
+    PictureBox* slot = p.controls().SlotFrames[0];
+    const QSize devicePixels = slot->size() * 2;
+    QImage checks(devicePixels, QImage::Format_RGB32);
+    for (int y = 0; y < checks.height(); ++y)
+        for (int x = 0; x < checks.width(); ++x)
+            checks.setPixel(x, y, (x + y) % 2 ? 0xffffffff : 0xff000000);
+    Picture picture;
+    picture.bytes = QByteArrayLiteral("checks");
+    picture.image = checks;
+    slot->setPicture(picture);
+    const QImage shown = slot->grab().toImage();
+    ASSERT_EQ(shown.size(), devicePixels);
+    int sharp = 0;
+    for (int x = 10; x < 30; ++x)
+        sharp += qAbs(qGray(shown.pixel(x, 10)) - qGray(shown.pixel(x + 1, 10))) > 200;
+    EXPECT_GE(sharp, 18) << "neighbouring pixels should alternate black and white";
+
+    p.stop();
+    screens.scale(false);
+}
+
+TEST(RealScreens, ChoosingTheOtherScreenMovesTheStage) {
+    QtScreens screens;
+    ProgramStage p({.shown = true, .started = false});
+    p.dir.writeText(QStringLiteral("config.a"), QStringLiteral("[zbt]\r\n"));
+    onRealScreens(p, screens);
+    p.start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.window()));
+    EXPECT_EQ(p.window().windowHandle()->screen()->name(), QStringLiteral("LAPTOP"));
+    EXPECT_EQ(p.window().size(), QSize(1921, 1080));
+
+    p.choose(QStringLiteral("PROJ (3840×2160)"));
+    QTRY_COMPARE(p.window().windowHandle()->screen()->name(), QStringLiteral("PROJ"));
+    EXPECT_EQ(p.window().geometry(), screenNamed(QStringLiteral("PROJ"))->geometry());
+    EXPECT_DOUBLE_EQ(p.window().devicePixelRatioF(), 2.0);
+    EXPECT_EQ(p.config(QStringLiteral("显示屏幕")), QStringLiteral("PROJ"));
+    p.stop();
+    screens.scale(false);
+}
