@@ -1,6 +1,6 @@
 # Shared helpers for the end-to-end tests: the real executable, copied into
 # a fresh program directory, under Xvfb (1920 x 1080, no window manager unless
-# a test starts one), driven with xdotool.
+# a test starts one; XVFB_SCREEN sets another size), driven with xdotool.
 set -euo pipefail
 
 E2E_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -42,7 +42,7 @@ start_xvfb() {
     for _ in $(seq 1 20); do
         n=$((200 + RANDOM % 700))
         [[ -e "/tmp/.X$n-lock" || -e "/tmp/.X11-unix/X$n" ]] && continue
-        Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+        Xvfb ":$n" -screen 0 "${XVFB_SCREEN:-1920x1080x24}" -nolisten tcp -noreset >/dev/null 2>&1 &
         XVFB_PID=$!
         export DISPLAY=":$n"
         for _ in $(seq 1 100); do

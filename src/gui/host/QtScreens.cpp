@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <qpa/qplatformscreen.h>
 
@@ -44,6 +45,9 @@ QList<ScreenInfo> QtScreens::screens() const {
 }
 
 void QtScreens::scale(bool on) {
+    if (applied_ && scaled_ == on)
+        return;
+    applied_ = true;
     scaled_ = on;
     for (QScreen* screen : QGuiApplication::screens())
         applyScale(screen);
@@ -56,7 +60,9 @@ void QtScreens::applyScale(QScreen* screen) {
     if (!scaled_)
         return;
     const double platform = screen->devicePixelRatio();
-    const double wanted = StageScaleFor(pixelsOf(screen));
+    // Qt paints at least one device pixel per unit (a ratio below 1 is
+    // taken as 1), so a screen smaller than the stage shows it unscaled.
+    const double wanted = std::max(1.0, StageScaleFor(pixelsOf(screen)));
     if (platform > 0 && wanted > 0)
         QHighDpiScaling::setScreenFactor(screen, wanted / platform);
 }

@@ -21,7 +21,8 @@ public:
     QRect stageGeometry() const;
     QList<ScreenInfo> screens() const;
     void use(const QString& name) { chosen_ = name; }
-    // On: each screen shows the stage at StageScaleFor its pixels; off: at 1.
+    // On: each screen at least 1920 x 1080 shows the stage at StageScaleFor
+    // its pixels (smaller ones at 1, see applyScale); off: at 1.
     // Applies to the screens connected now and to those connected later.
     void scale(bool on);
 
@@ -36,6 +37,7 @@ private:
 
     QString chosen_;
     bool scaled_ = false;
+    bool applied_ = false;
 };
 
 }  // namespace quillaro
