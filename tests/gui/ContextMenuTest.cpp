@@ -31,7 +31,7 @@ TEST(ContextMenu, ItemsInOrderAndNesting) {
               QStringList({"奖项设置", "其它设置", "转盘放大 (hidden)", "主标题", "副标题", "中奖结果",
                            "转盘样式 [样式一,样式二,样式三,样式四]", "字体颜色设置 [主标题字体,副标题字体]",
                            "背景图控制 [更换背景图,取消背景图]",
-                           "背景音乐控制 [更换背景音乐,启用背景音乐,禁用背景音乐]", "界面大小 [全屏,窗口]", "帮助",
+                           "背景音乐控制 [更换背景音乐,启用背景音乐,禁用背景音乐]", "界面大小 [全屏,窗口]", "声音测试", "帮助",
                            "关于", "退出"}));
 }
 
@@ -48,7 +48,7 @@ TEST(ContextMenu, RightButtonOnTheWindowAndItsControlsOpensItAtTheCursor) {
                                      c.resultPicture, c.wheelSizeCaption};
     for (QWidget* w : openers) {
         SCOPED_TRACE(w->objectName().toStdString());
-        const QPoint at = w == &window ? QPoint(600, 700) : QPoint(3, 3);
+        const QPoint at = w == &window ? QPoint(600, 600) : QPoint(3, 3);
         QCursor::setPos(w->mapToGlobal(at));
         QTest::mousePress(w, Qt::RightButton, {}, at);
         // A custom-menu label asks on the release's context-menu event.

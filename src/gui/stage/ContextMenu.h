@@ -28,6 +28,7 @@ enum class MenuItem {
     MusicOff,
     FullScreen,
     Windowed,
+    SoundTest,
     Help,
     About,
     Exit,
