@@ -143,6 +143,13 @@ TEST(WinPresentation, TheNamedWinnerIsBannerBigOverTheStageUntilTheNextStart) {
     font.setPixelSize(s.banner().letterPixels());
     EXPECT_GE(QFontMetrics(font).tightBoundingRect(s.banner().text()).height(), 1080 / 10);
     EXPECT_EQ(s.banner().width(), 1920);
+    // Below the wheel, which it leaves in sight.
+    EXPECT_GT(s.banner().y(), c.wheelFrame->geometry().bottom());
+    EXPECT_LE(s.banner().geometry().bottom(), 1079);
+    // A wheel grown to leave no room below it: across the middle.
+    EnlargeWheelTimes(s.window(), 4);
+    s.window().resize(1920, 1080);
+    s.drawOnce();
     EXPECT_NEAR(s.banner().geometry().center().y(), 540, 2);
     // Over the wheel and the titles.
     const QObjectList& siblings = s.window().children();

@@ -42,6 +42,7 @@ RollingDraw::RollingDraw(MainWindow& window)
     setObjectName(QStringLiteral("RollingDraw"));
     window.setDraw(this);
     banner_ = new WinnerBanner(&window);
+    banner_->setAvoid(controls_.wheelFrame);
     halo_ = new HaloFrame(controls_.wheelPicture);
     // Over the slots, under the start and stop labels.
     halo_->stackUnder(controls_.startLabel);

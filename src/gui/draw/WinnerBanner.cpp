@@ -66,7 +66,13 @@ void WinnerBanner::layOut() {
     }
     const int lineHeight = letterPixels_ * 135 / 100;
     const int bandHeight = lineHeight * static_cast<int>(lines_.size()) + letterPixels_ / 2;
-    setGeometry(0, (h - bandHeight) / 2, stage->width(), bandHeight);
+    int top = (h - bandHeight) / 2;
+    if (avoid_ && avoid_->parentWidget() == stage) {
+        const int below = h - (avoid_->geometry().bottom() + 1);
+        if (below >= bandHeight)
+            top = h - below + (below - bandHeight) / 2;
+    }
+    setGeometry(0, top, stage->width(), bandHeight);
     render();
     update();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The winner banner (objectName "中奖横幅"): "恭喜获得" and the name of the
-// prize won, across the middle of the stage in letters at least a tenth of
-// its height, outlined gold on a translucent dark band so that they read
-// over any background. Shown after a landing, hidden at the next start.
+// prize won, across the stage in letters at least a tenth of its height,
+// outlined gold on a translucent dark band so that they read over any
+// background. It lies below the wheel where there is room for it there,
+// else across the middle. Shown after a landing, hidden at the next start.
 #include <QImage>
 #include <QString>
 #include <QWidget>
@@ -26,6 +27,8 @@ public:
 
     // Shows "恭喜获得" + name over everything but the fireworks.
     void showFor(const QString& name);
+    // The control to stay clear of where the stage has room (the wheel).
+    void setAvoid(QWidget* sibling) { avoid_ = sibling; }
     QString text() const { return text_; }
     // The letters' pixel size and the lines they take.
     int letterPixels() const { return letterPixels_; }
@@ -39,6 +42,7 @@ private:
     void layOut();
     void render();
 
+    QWidget* avoid_ = nullptr;
     QString name_;
     QString text_;
     QStringList lines_;

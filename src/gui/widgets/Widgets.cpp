@@ -255,7 +255,7 @@ void HaloFrame::showOver(PictureBox* slot) {
     update();
 }
 
-int HaloFrame::margin() const { return slot_ ? std::max(6, slot_->height() / 5) : 0; }
+int HaloFrame::margin() const { return slot_ ? std::max(6, slot_->height() / 4) : 0; }
 
 QRect HaloFrame::pictureRect() const {
     if (!slot_)
@@ -304,10 +304,10 @@ void HaloFrame::paintEvent(QPaintEvent*) {
         QPainter g(&glow_);
         g.setRenderHint(QPainter::Antialiasing);
         g.setBrush(Qt::NoBrush);
-        const int frame = std::max(3, inner.height() / 12);
+        const int frame = std::max(4, inner.height() / 9);
         for (int d = m; d >= 1; --d) {
             const double fade = 1.0 - static_cast<double>(d) / (m + 1);
-            g.setPen(QPen(QColor(255, 200, 40, static_cast<int>(150 * fade * fade)), 2));
+            g.setPen(QPen(QColor(255, 210, 50, static_cast<int>(220 * fade * fade)), 2));
             const qreal r = 4 + d;
             g.drawRoundedRect(QRectF(inner).adjusted(-d, -d, d, d), r, r);
         }
