@@ -134,9 +134,7 @@ void RollingDraw::StartStopToggle() {
             context_.host.playMusicLoop(context_.files.musicFile());
         ResetHighlight();
         // The highlight's look for this draw; the last win's marks go.
-        style_ = c.highlightStyleBox->currentText() == QString::fromUtf16(keys::kHighlightHalo)
-                     ? HighlightStyle::Halo
-                     : HighlightStyle::Classic;
+        style_ = HighlightStyleOf(c.highlightStyleBox->currentText());
         halo_->showOver(nullptr);
         for (PictureBox* slot : c.SlotFrames)
             slot->setDimmed(false);

@@ -4,6 +4,7 @@
 // look at (1 Ctrl, 2 Shift, 4 Alt, added together).
 #include <QColor>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
 #include "core/picture/Picture.h"
@@ -119,7 +120,7 @@ public:
 
     // Shows over slot (a sibling box), or hides for nullptr.
     void showOver(PictureBox* slot);
-    PictureBox* slot() const { return slot_; }
+    PictureBox* slot() const { return slot_.data(); }
     // Where the enlarged picture lies, in the parent's coordinates.
     QRect pictureRect() const;
 
@@ -131,7 +132,7 @@ private:
     void place();
     int margin() const;
 
-    PictureBox* slot_ = nullptr;
+    QPointer<PictureBox> slot_;
     QImage glow_;
 };
 
