@@ -212,11 +212,13 @@ void RollingDraw::StepTick() {
         c.startLabel->show();
         c.stopLabel->hide();
     }
-    // The highlight moves on one slot, or after a stop straight to the winner.
+    // The highlight moves on one slot, or after a stop straight to the
+    // winner; while slowing, one slot a step onto the prize already drawn.
     g.HighlightSlot = g.HighlightSlot % 8 + 1;
     const int left = g.HighlightSlot == 1 ? 8 : g.HighlightSlot - 1;
     if (slowing_) {
-        // The plan's last step reaches the prize drawn at the press.
+        // The plan's last step reaches the prize drawn at the press; what
+        // lands is that prize whatever the steps did.
         ++slowStepsDone_;
         if (g.StepBudget == 0)
             g.HighlightSlot = slowWinner_;
