@@ -5,6 +5,7 @@
 #include <QList>
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 #include "core/host/Host.h"
 #include "core/host/HostRandom.h"
@@ -50,6 +51,16 @@ public:
     QByteArray lastWave;
     QStringList musicPlayed;
     int soundStops = 0;
+    // Sound checks asked for, and their scripted answers (none left: no device).
+    struct SoundTestCall {
+        QByteArray wav;
+        QString musicPath;
+        int musicMs = 0;
+    };
+    QList<SoundTestCall> soundTests;
+    std::deque<SoundCheck> soundChecks;
+    // Runs inside every sound check, as the real one's wait lets events in.
+    std::function<void()> duringSoundTest;
     int randomSeedings = 0;
 
     QSize screen{1920, 1080};
@@ -73,6 +84,7 @@ public:
     void playWave(const QByteArray& wav) override;
     void playMusicLoop(const QString& path) override;
     void stopSound() override { ++soundStops; }
+    SoundCheck testSound(const QByteArray& wav, const QString& musicPath, int musicMs) override;
     void seedRandomFromTick() override;
     int randomInRange(int min, int max) override;
 

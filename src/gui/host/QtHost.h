@@ -3,6 +3,7 @@
 // Qt Multimedia.
 #include <QObject>
 #include <QPointer>
+#include <memory>
 
 #include "core/host/Host.h"
 #include "core/host/HostRandom.h"
@@ -30,6 +31,7 @@ public:
     void playWave(const QByteArray& wav) override;
     void playMusicLoop(const QString& path) override;
     void stopSound() override;
+    SoundCheck testSound(const QByteArray& wav, const QString& musicPath, int musicMs) override;
     void seedRandomFromTick() override;
     int randomInRange(int min, int max) override;
 
@@ -41,6 +43,7 @@ public:
 private:
     HostRandom random_;
     MusicPlayer music_;
+    std::unique_ptr<MusicPlayer> testMusic_;  // the sound check's own, made when first needed
     QPointer<QAudioSink> waveSink_;
     QBuffer* waveBuffer_ = nullptr;
 };

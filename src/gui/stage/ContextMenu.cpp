@@ -55,6 +55,7 @@ ContextMenu::ContextMenu(QWidget* parent) : QMenu(parent) {
         {MenuItem::MusicOff, u"禁用背景音乐", u"背景音乐控制", true, false},
         {MenuItem::FullScreen, u"全屏", u"界面大小", true, false},
         {MenuItem::Windowed, u"窗口", u"界面大小", true, false},
+        {MenuItem::SoundTest, u"声音测试", nullptr, false, false},
         {MenuItem::Help, u"帮助", nullptr, false, false},
         {MenuItem::About, u"关于", nullptr, false, false},
         {MenuItem::Exit, u"退出", nullptr, false, false},

@@ -31,6 +31,7 @@ enum class MenuItem {
     MusicOff,
     FullScreen,
     Windowed,
+    SoundTest,
     Help,
     About,
     Exit,
