@@ -108,7 +108,8 @@ TEST(Journal, DrawsRehearsalUndoAndClearingEachWriteTheirLine) {
     p.choose(kUndo);
     ASSERT_EQ(p.host.messages.size(), 2);
     EXPECT_EQ(p.host.messages[0].text,
-              QStringLiteral("确定要撤销这次中奖吗？\r\n\r\n时间：2026-05-01 09:30:00.001\r\n序号：2\r\n奖项：%1").arg(second));
+              QStringLiteral("确定要撤销这次中奖吗？\r\n\r\n时间：2026-05-01 09:30:00.001\r\n序号：2\r\n奖项：%1")
+                  .arg(second == 1 ? QStringLiteral("1（电动车）") : QString::number(second)));
     EXPECT_EQ(p.host.messages[0].style, kOkCancel | kDefaultCancel);
     EXPECT_EQ(p.host.messages[0].caption, kUndo);
     EXPECT_EQ(p.host.messages[1].text, kUndoneMessage);
