@@ -116,9 +116,11 @@ void ComposeMainWindow(MainWindow& window) {
     } else {
         ShowWheelPicture(window, 1);
     }
-    // The prize pictures, in the slot frames the design made.
+    // The prize pictures, in the slot frames the design made. Large photos
+    // are decoded while the window is already on the screen, and appear
+    // when they are ready.
     for (int n = 1; n <= 8; ++n)
-        c.SlotFrames[n - 1]->setPicture(Picture::fromFile(ctx.files.prizePicture(n)));
+        c.SlotFrames[n - 1]->setPicture(Picture::fromFileWithoutWaiting(ctx.files.prizePicture(n)));
     // Titles.
     const QString mainTitle = settings.read(keys::kMainTitle);
     if (!mainTitle.isEmpty())
@@ -143,7 +145,7 @@ void ComposeMainWindow(MainWindow& window) {
     applyTitleFont(settings, c.mainTitle, keys::kMainTitleFont);
     applyTitleFont(settings, c.subtitle, keys::kSubtitleFont);
     // Background picture.
-    window.setBackgroundPicture(Picture::fromFile(ctx.files.backgroundPicture()));
+    window.setBackgroundPicture(Picture::fromFileWithoutWaiting(ctx.files.backgroundPicture()));
     // The round outline.
     RoundWheel(c.wheelFrame, 1000);
 }

@@ -108,10 +108,18 @@ void TransparentLabel::paintEvent(QPaintEvent*) {
     painter.drawText(rect(), static_cast<int>(alignment_ | vertical | Qt::TextWordWrap), text_);
 }
 
-PictureBox::PictureBox(QWidget* parent) : PressReporter(parent) {}
+PictureBox::PictureBox(QWidget* parent) : PressReporter(parent) {
+    // A picture still decoding shows nothing until it is ready.
+    connect(&PictureDecoding::instance(), &PictureDecoding::ready, this, [this] {
+        if (picture_.inProgress && !picture_.isDecoding()) {
+            picture_ = picture_.settled();
+            update();
+        }
+    });
+}
 
 void PictureBox::setPicture(const Picture& picture) {
-    picture_ = picture;
+    picture_ = picture.settled();
     update();
 }
 
