@@ -124,6 +124,21 @@ TEST(LargePhotos, AreShownInTheirSlotAndInTheResultOnceDecoded) {
     }
 }
 
+TEST(LargePhotos, AsTheBackgroundAppearOnceDecoded) {
+    ProgramStage app({.shown = true, .started = false});
+    app.dir.writeBytes(QStringLiteral("底图.jpg"), HalvesJpeg({16320, 12240}));
+    app.start();
+    EXPECT_TRUE(app.window().backgroundPicture().isDecoding());
+    app.window().grab();  // the plain window meanwhile
+    waitForDecoding();
+    EXPECT_EQ(app.window().backgroundPicture().bytes, app.dir.readBytes(QStringLiteral("底图.jpg")));
+    const QImage shown = app.window().grab().toImage();
+    EXPECT_GT(shown.pixelColor(5, 1070).red(), 200);
+    EXPECT_LT(shown.pixelColor(5, 1070).blue(), 60);
+    EXPECT_GT(shown.pixelColor(1914, 1070).blue(), 200);
+    EXPECT_LT(shown.pixelColor(1914, 1070).red(), 60);
+}
+
 TEST(LargePhotos, APictureReplacedWhileItIsDecodingShowsTheNewOne) {
     struct Case {
         const char* name;
@@ -132,14 +147,14 @@ TEST(LargePhotos, APictureReplacedWhileItIsDecodingShowsTheNewOne) {
     };
     const Case cases[] = {
         {"a small picture chosen", JpegBytes(Qt::green, {90, 60}), true},
-        {"a large picture chosen", FlatBlocksJpeg({9000, 6000}, [](int, int) { return QColor(Qt::green); }), true},
+        {"a large picture chosen", FlatBlocksJpeg({4000, 3000}, [](int, int) { return QColor(Qt::green); }), true},
         {"a large picture moved over the file",
-         FlatBlocksJpeg({9000, 6000}, [](int, int) { return QColor(Qt::green); }), false},
+         FlatBlocksJpeg({4000, 3000}, [](int, int) { return QColor(Qt::green); }), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ProgramStage app({.pictures = true, .shown = true, .started = false});
-        app.dir.writeBytes(slotFile(2), HalvesJpeg({16320, 12240}));
+        app.dir.writeBytes(slotFile(2), HalvesJpeg({9000, 8000}));
         app.start();
         PictureBox* slot2 = app.controls().SlotFrames[1];
         ASSERT_TRUE(slot2->picture().isDecoding());

@@ -11,6 +11,9 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "core/store/SafeFile.h"
 
@@ -237,6 +240,10 @@ private:
         ++decoding.underWay_;
         std::atomic<bool>* closing = &closing_;
         pool_.start([progress, path, bytes, before, closing, &decoding] {
+            // Behind the user-interface thread whenever both want the core.
+            static thread_local const bool lowered =
+                setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 5) == 0;
+            Q_UNUSED(lowered);
             // Nobody waits for it any more once this is its last holder: the
             // file was replaced, or the program is ending.
             const std::weak_ptr<PictureInProgress> wanted = progress;
