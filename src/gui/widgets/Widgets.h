@@ -67,7 +67,8 @@ private:
 };
 
 // A picture always drawn stretched over the whole box; border none or the
-// raised frame that marks the highlighted prize.
+// raised frame that marks the highlighted prize. A picture still decoding
+// shows nothing, and fills the box by itself once it is ready.
 class PictureBox : public PressReporter {
     Q_OBJECT
 public:
