@@ -124,9 +124,10 @@ void ComposeMainWindow(MainWindow& window) {
         ShowWheelPicture(window, 1);
     }
     // The prize pictures, in the slot frames the design made; a slot with no
-    // picture shows its prize's name.
+    // picture shows its prize's name. Large photos are decoded while the
+    // window is already on the screen, and appear when they are ready.
     for (int n = 1; n <= 8; ++n) {
-        c.SlotFrames[n - 1]->setPicture(Picture::fromFile(ctx.files.prizePicture(n)));
+        c.SlotFrames[n - 1]->setPicture(Picture::fromFileWithoutWaiting(ctx.files.prizePicture(n)));
         c.SlotFrames[n - 1]->setCaption(PrizeName(settings, n));
     }
     // Titles.
@@ -153,7 +154,7 @@ void ComposeMainWindow(MainWindow& window) {
     applyTitleFont(settings, c.mainTitle, keys::kMainTitleFont);
     applyTitleFont(settings, c.subtitle, keys::kSubtitleFont);
     // Background picture.
-    window.setBackgroundPicture(Picture::fromFile(ctx.files.backgroundPicture()));
+    window.setBackgroundPicture(Picture::fromFileWithoutWaiting(ctx.files.backgroundPicture()));
     // The round outline.
     RoundWheel(c.wheelFrame, 1000);
 }

@@ -228,10 +228,12 @@ void RollingDraw::StepTick() {
         if (winner >= 1 && winner <= 8)
             g.HighlightSlot = winner;
     }
-    // The slot left behind shows its picture file again.
+    // The slot left behind shows its picture file again. A large photo not
+    // yet decoded shows nothing here and in the result until it is ready:
+    // the step never waits for it.
     PictureBox* leftBox = window_.controls().SlotFrames[left - 1];
     leftBox->setBorder(PictureBox::Border::None);
-    leftBox->setPicture(Picture::fromFile(context_.files.prizePicture(left)));
+    leftBox->setPicture(Picture::fromFileWithoutWaiting(context_.files.prizePicture(left)));
     leftBox->setCaptionShown(true);
     PictureBox* lit = window_.controls().SlotFrames[g.HighlightSlot - 1];
     g.SavedPicture = lit->picture();

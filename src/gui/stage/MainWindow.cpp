@@ -64,6 +64,14 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     : QWidget(parent), context_(context), quit_([] { QCoreApplication::exit(0); }) {
     buildDesign();
     bindMenu();
+    // A background picture still decoding shows the plain window until it
+    // is ready.
+    connect(&PictureDecoding::instance(), &PictureDecoding::ready, this, [this] {
+        if (background_.inProgress && !background_.isDecoding()) {
+            background_ = background_.settled();
+            update();
+        }
+    });
 }
 
 MainWindow::~MainWindow() {
@@ -236,7 +244,7 @@ void MainWindow::bindMenu() {
 void MainWindow::openContextMenu() { menu_->openAtCursor(); }
 
 void MainWindow::setBackgroundPicture(const Picture& picture) {
-    background_ = picture;
+    background_ = picture.settled();
     update();
 }
 

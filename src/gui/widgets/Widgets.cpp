@@ -161,7 +161,15 @@ void PaintNamePlate(QPainter& painter, const QRect& box, const QString& name) {
     painter.restore();
 }
 
-PictureBox::PictureBox(QWidget* parent) : PressReporter(parent) {}
+PictureBox::PictureBox(QWidget* parent) : PressReporter(parent) {
+    // A picture still decoding shows nothing until it is ready.
+    connect(&PictureDecoding::instance(), &PictureDecoding::ready, this, [this] {
+        if (picture_.inProgress && !picture_.isDecoding()) {
+            picture_ = picture_.settled();
+            update();
+        }
+    });
+}
 
 void PictureBox::setCaption(const QString& caption) {
     if (caption_ == caption)
@@ -185,7 +193,7 @@ void PictureBox::setDimmed(bool dimmed) {
 }
 
 void PictureBox::setPicture(const Picture& picture) {
-    picture_ = picture;
+    picture_ = picture.settled();
     update();
 }
 

@@ -75,7 +75,9 @@ void PaintNamePlate(QPainter& painter, const QRect& box, const QString& name);
 
 // A picture always drawn stretched over the whole box; border none or the
 // raised frame that marks the highlighted prize. A box without a picture
-// shows its caption (the prize's name) instead, unless told not to.
+// shows its caption (the prize's name) instead, unless told not to. A
+// picture still decoding shows nothing, and fills the box by itself once it
+// is ready.
 class PictureBox : public PressReporter {
     Q_OBJECT
 public:
