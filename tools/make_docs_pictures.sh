@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the README's pictures in docs/ from the real program under Xvfb:
 # a ceremony mid-fireworks with prize pictures, the right-click menu and the
-# prize settings window. Run it after anything visible changes:
+# prize settings window, then (tools/make_docs_highlights.sh) both highlight
+# styles and the winner banner. Run it after anything visible changes:
 #   bash tools/make_docs_pictures.sh build/quillaro
 source "$(dirname "$0")/../tests/e2e/lib.sh"
 DOCS="$E2E_DIR/../../docs"
@@ -55,3 +56,7 @@ sleep 0.8
 read -r x y w h < <(window_geometry "$settings")
 convert "$(screenshot settings)" -crop "${w}x${h}+${x}+${y}" +repage "$DOCS/prize_settings.png"
 log "pictures written to $(cd "$DOCS" && pwd)"
+
+# The highlight styles and the winner banner.
+stop_app
+bash "$(dirname "$0")/make_docs_highlights.sh" "$QUILLARO_BIN"

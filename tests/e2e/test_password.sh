@@ -39,7 +39,7 @@ settings=$(wait_for_window "设置" 10) || fail "prize settings did not open wit
 screenshot prize_settings >/dev/null
 geometry=$(window_geometry "$settings") || fail "prize settings window is gone"
 read -r _ _ width height <<<"$geometry"
-[[ "$width" == 564 && "$height" == 433 ]] || fail "prize settings window is ${width}x${height}"
+[[ "$width" == 904 && "$height" == 433 ]] || fail "prize settings window is ${width}x${height}"
 
 # Closing it (Escape, as the close box) closes the password window as well.
 key_in_window "$settings" Escape

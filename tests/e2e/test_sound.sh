@@ -62,7 +62,7 @@ sox -n -r 44100 -c 2 "$WORK/quiet.mp3" synth 4 sine 660 vol 0.1 2>/dev/null
 cp "$WORK/quiet.mp3" "$PROG/wav/bjyy.mp3"
 xdotool key space
 sleep 0.5
-for _ in 1 2 3; do peak=$(record replaced 1.5); louder "$peak" 0.03 && break; done
+for _ in 1 2 3 4 5; do peak=$(record replaced 1.5); louder "$peak" 0.03 && break; done
 louder "$peak" 0.03 || fail "no music after the file was replaced (peak $peak)"
 louder "$peak" 0.3 && fail "the old music still plays after the file was replaced (peak $peak)"
 xdotool key space

@@ -138,8 +138,8 @@ TEST(CaptionFit, EveryCaptionOfEveryWindowFitsItsRectangle) {
         int captions;  // all of them, so that none is left out unseen
     };
     const Window windows[] = {
-        {"main window with the display settings panel", &p.window(), 12},
-        {"prize settings", &settings, 9},
+        {"main window with the display settings panel", &p.window(), 15},
+        {"prize settings", &settings, 11},
         {"results", &results, 8},
         {"password", &password, 3},
         {"journal", &journal, 3},

@@ -66,7 +66,8 @@ TEST(DialogCatalogue, EveryControlOfTheThreeWindowsMatchesItsDesign) {
     PrizeSettingsWindow settings(p.window());
     ResultsWindow results(p.window());
     PasswordWindow password(p.window());
-    ExpectFrame(settings, p.window(), QStringLiteral("设置"), {564, 433});
+    // The designed 564 × 433 with the two columns of prize names beside it.
+    ExpectFrame(settings, p.window(), QStringLiteral("设置"), {904, 433});
     ExpectFrame(results, p.window(), QStringLiteral("中奖结果"), {704, 284});
     ExpectFrame(password, p.window(), QStringLiteral("密码设置！"), {380, 180});
 
@@ -143,7 +144,8 @@ TEST(DialogCatalogue, EveryControlOfTheThreeWindowsMatchesItsDesign) {
     for (const WindowRow& row : rows)
         test::ExpectControl(row.window, row.control);
     // Nothing beyond the catalogue.
-    EXPECT_EQ(settings.findChildren<QWidget*>(Qt::FindChildrenRecursively).size(), 25);
+    // The designed 25, and two headings and eight edits for the names.
+    EXPECT_EQ(settings.findChildren<QWidget*>(Qt::FindChildrenRecursively).size(), 35);
     EXPECT_EQ(results.findChildren<QWidget*>(Qt::FindChildrenRecursively).size(), 32);
     EXPECT_EQ(password.findChildren<QWidget*>(Qt::FindChildrenRecursively).size(), 4);
 

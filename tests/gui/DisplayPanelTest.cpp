@@ -106,7 +106,7 @@ TEST(DisplayPanel, SavingTheDesignValuesStoresThemInOrderAndKeepsTheBaseWheel) {
 
     EXPECT_EQ(p.dir.readText("config.a"),
               QStringLiteral("[zbt]\r\n界面大小=全屏\r\n奖品图片高=160\r\n奖品图片宽=200\r\n滚动速度=30\r\n"
-                             "禁用特效=假\r\n自动停止=0\r\n计次=0\r\n"));
+                             "禁用特效=假\r\n自动停止=0\r\n中奖横幅=真\r\n减速停止=假\r\n高亮样式=经典\r\n计次=0\r\n"));
     EXPECT_EQ(ReadWheelLayout(p.window()), BaseWheelLayout());
     EXPECT_EQ(c.wheelFrame->pos(), wheelAt);
     EXPECT_EQ(c.resultPicture->size(), QSize(200, 160));
@@ -215,7 +215,7 @@ TEST(DisplayPanel, DraggingByTheFrameMovesItWhileTheButtonIsHeldAndKeepsItInTheW
     const QPoint grip = panel->mapToGlobal(QPoint(120, 8));
     pressPanelAt(panel, {120, 8});
     moveMouseTo(panel, grip + QPoint(5000, 5000), Qt::LeftButton);
-    EXPECT_EQ(panel->pos(), QPoint(1920 - 272, 1080 - 200));
+    EXPECT_EQ(panel->pos(), QPoint(1920 - 272, 1080 - 262));
     moveMouseTo(panel, grip - QPoint(5000, 5000), Qt::LeftButton);
     EXPECT_EQ(panel->pos(), QPoint(0, 0));
     releaseAt(panel, grip);
@@ -224,7 +224,7 @@ TEST(DisplayPanel, DraggingByTheFrameMovesItWhileTheButtonIsHeldAndKeepsItInTheW
     pressPanelAt(panel, c.panelClose->geometry().center());
     panel->move(3000, 2000);
     p.choose(QStringLiteral("其它设置"));
-    EXPECT_EQ(panel->pos(), QPoint(1920 - 272, 1080 - 200));
+    EXPECT_EQ(panel->pos(), QPoint(1920 - 272, 1080 - 262));
     EXPECT_EQ(p.dir.readBytes("config.a"), stored);
 }
 

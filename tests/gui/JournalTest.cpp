@@ -62,17 +62,19 @@ QStringList linesOf(const QByteArray& file) {
 // The journal holds exactly one line for each, with the counts that jieguo.a
 // holds after it; a restart goes on with the next serial.
 TEST(Journal, DrawsRehearsalUndoAndClearingEachWriteTheirLine) {
-    ProgramStage p(configWith("一=2\r\n五=1\r\n"));
+    // Prize 1 has a name, which every line about it carries.
+    ProgramStage p(configWith("一=2\r\n五=1\r\n名称一=电动车\r\n"));
     const int units[9] = {0, 2, 0, 0, 0, 1, 0, 0, 0};
     int won[9] = {};
     int clock = 0;
     QStringList expected = {QStringLiteral("时间,序号,类型,奖项,奖品名称,方式,剩余,累计,撤销序号")};
     auto line = [&](int serial, const char* kind, int slot, const QString& undoes = QString()) {
-        expected << QStringLiteral("2026-05-01 09:30:00.%1,%2,%3,%4,,按奖品数量,%5,%6,%7")
+        expected << QStringLiteral("2026-05-01 09:30:00.%1,%2,%3,%4,%5,按奖品数量,%6,%7,%8")
                         .arg(clock++, 3, 10, QChar(u'0'))
                         .arg(serial)
                         .arg(QString::fromUtf8(kind))
                         .arg(slot)
+                        .arg(slot == 1 ? QStringLiteral("电动车") : QString())
                         .arg(std::max(0, units[slot] - won[slot]))
                         .arg(won[slot])
                         .arg(undoes);
@@ -106,7 +108,8 @@ TEST(Journal, DrawsRehearsalUndoAndClearingEachWriteTheirLine) {
     p.choose(kUndo);
     ASSERT_EQ(p.host.messages.size(), 2);
     EXPECT_EQ(p.host.messages[0].text,
-              QStringLiteral("确定要撤销这次中奖吗？\r\n\r\n时间：2026-05-01 09:30:00.001\r\n序号：2\r\n奖项：%1").arg(second));
+              QStringLiteral("确定要撤销这次中奖吗？\r\n\r\n时间：2026-05-01 09:30:00.001\r\n序号：2\r\n奖项：%1")
+                  .arg(second == 1 ? QStringLiteral("1（电动车）") : QString::number(second)));
     EXPECT_EQ(p.host.messages[0].style, kOkCancel | kDefaultCancel);
     EXPECT_EQ(p.host.messages[0].caption, kUndo);
     EXPECT_EQ(p.host.messages[1].text, kUndoneMessage);

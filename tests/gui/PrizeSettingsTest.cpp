@@ -350,3 +350,51 @@ TEST(Results, AnOpenWindowShowsEachLandingAsItIsRecorded) {
     EXPECT_EQ(p.dir.won(2), QStringLiteral("7"));
     EXPECT_EQ(shown, QStringList({"5", "6", "7", "0"}));
 }
+
+TEST(PrizeSettings, NamesBesideTheCountsAreStoredByConfirmAndNameTheSlotsWithoutPictures) {
+    ProgramStage p(test::StageSetup{.config = QStringLiteral("[zbt]\r\n一=1\r\n名称二=电饭煲\r\n"), .started = false});
+    // Slot 1 has a picture, the others none.
+    p.dir.writeBytes(QStringLiteral("奖品图片/1.jpg"), test::JpegBytes(Qt::blue, {20, 10}));
+    p.start();
+    MainControls& c = p.controls();
+    EXPECT_EQ(c.SlotFrames[1]->caption(), QStringLiteral("电饭煲"));
+    EXPECT_TRUE(c.SlotFrames[1]->showsCaption());
+
+    {
+        PrizeSettingsWindow w(p.window());
+        EXPECT_EQ(w.nameEdit(1)->text(), QString());
+        EXPECT_EQ(w.nameEdit(2)->text(), QStringLiteral("电饭煲"));
+        // Each name sits in the row of its slot, right of the designed window.
+        for (int slot = 1; slot <= 8; ++slot) {
+            EXPECT_EQ(w.nameEdit(slot)->y(), w.countEdit(slot)->y()) << slot;
+            EXPECT_GE(w.nameEdit(slot)->x(), 560) << slot;
+            EXPECT_LE(w.nameEdit(slot)->geometry().right(), w.width()) << slot;
+        }
+        w.nameEdit(1)->setText(QStringLiteral("电动车"));
+        w.nameEdit(2)->setText(QString());
+        w.nameEdit(8)->setText(QStringLiteral("  二等奖 微波炉 "));
+        // Names are not stored before 确定.
+        EXPECT_EQ(p.config(QStringLiteral("名称一")), QString());
+        w.confirmButton()->click();
+
+        EXPECT_EQ(p.config(QStringLiteral("名称一")), QStringLiteral("电动车"));
+        EXPECT_EQ(p.config(QStringLiteral("名称二")), QString());
+        EXPECT_EQ(p.config(QStringLiteral("名称八")), QStringLiteral("二等奖 微波炉"));
+        EXPECT_EQ(p.config(QStringLiteral("一")), QStringLiteral("1"));
+        // On the wheel at once: a slot with a picture keeps showing it.
+        EXPECT_EQ(c.SlotFrames[0]->caption(), QStringLiteral("电动车"));
+        EXPECT_FALSE(c.SlotFrames[0]->showsCaption());
+        EXPECT_FALSE(c.SlotFrames[1]->showsCaption());
+        EXPECT_TRUE(c.SlotFrames[7]->showsCaption());
+        EXPECT_EQ(c.SlotFrames[7]->caption(), QStringLiteral("二等奖 微波炉"));
+
+        // Closing without 确定 stores no name.
+        PrizeSettingsWindow again(p.window());
+        EXPECT_EQ(again.nameEdit(8)->text(), QStringLiteral("二等奖 微波炉"));
+        again.nameEdit(3)->setText(QStringLiteral("不存"));
+        again.close();
+        EXPECT_EQ(p.config(QStringLiteral("名称三")), QString());
+    }
+    p.restart();
+    EXPECT_EQ(p.controls().SlotFrames[7]->caption(), QStringLiteral("二等奖 微波炉"));
+}

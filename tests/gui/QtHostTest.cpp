@@ -1,15 +1,18 @@
 // The real host's own dialogs under the offscreen platform: the font
 // dialog's start and its ways out, the file dialog's filter, and Qt's
-// standard texts in Chinese.
+// standard texts in Chinese, and its sound check.
 #include <gtest/gtest.h>
 
+#include <QAudioDevice>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMediaDevices>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -262,4 +265,23 @@ TEST(QtHostFileDialog, TheSaveDialogStartsFromTheSuggestedNameAndGivesBackTheCho
     EXPECT_EQ(suggested, QStringLiteral("抽奖记录.csv"));
     ASSERT_TRUE(answer.confirmed);
     EXPECT_EQ(answer.path, dir.path(QStringLiteral("副本.csv")));
+}
+
+// Without an audio output the sound check says so and has nothing to wait
+// for; with one (a machine with sound) it names it. The device depends on
+// the machine, so only what it implies is checked.
+TEST(QtHost, SoundCheckNamesTheDeviceOrNone) {
+    QtHost host;
+    QFile chime(QStringLiteral(":/assets/win.wav"));
+    ASSERT_TRUE(chime.open(QIODevice::ReadOnly));
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    const SoundCheck check = host.testSound(chime.readAll(), QString(), 0);
+    if (device.isNull()) {
+        EXPECT_FALSE(check.outputTook);
+        EXPECT_TRUE(check.deviceName.isEmpty());
+    } else {
+        EXPECT_EQ(check.deviceName, device.description());
+    }
+    // Not a WAV at all: nothing is played, whatever the device.
+    EXPECT_FALSE(host.testSound(QByteArray("not a sound"), QString(), 0).outputTook);
 }

@@ -55,6 +55,17 @@ void ScriptedHost::playWave(const QByteArray& wav) {
 
 void ScriptedHost::playMusicLoop(const QString& path) { musicPlayed.append(path); }
 
+SoundCheck ScriptedHost::testSound(const QByteArray& wav, const QString& musicPath, int musicMs) {
+    soundTests.append({wav, musicPath, musicMs});
+    if (duringSoundTest)
+        duringSoundTest();
+    if (soundChecks.empty())
+        return {};
+    SoundCheck answer = soundChecks.front();
+    soundChecks.pop_front();
+    return answer;
+}
+
 void ScriptedHost::seedRandomFromTick() {
     ++randomSeedings;
     random_.seedFromTick(uptime);

@@ -52,6 +52,16 @@ public:
     QByteArray lastWave;
     QStringList musicPlayed;
     int soundStops = 0;
+    // Sound checks asked for, and their scripted answers (none left: no device).
+    struct SoundTestCall {
+        QByteArray wav;
+        QString musicPath;
+        int musicMs = 0;
+    };
+    QList<SoundTestCall> soundTests;
+    std::deque<SoundCheck> soundChecks;
+    // Runs inside every sound check, as the real one's wait lets events in.
+    std::function<void()> duringSoundTest;
     int randomSeedings = 0;
 
     // The stage's screen in stage units. With screenList set, the screens
@@ -107,6 +117,7 @@ public:
     void playWave(const QByteArray& wav) override;
     void playMusicLoop(const QString& path) override;
     void stopSound() override { ++soundStops; }
+    SoundCheck testSound(const QByteArray& wav, const QString& musicPath, int musicMs) override;
     void seedRandomFromTick() override;
     int randomInRange(int min, int max) override;
 

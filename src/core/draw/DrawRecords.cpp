@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/store/PrizeNames.h"
 #include "core/store/ResultsStore.h"
 #include "core/store/SettingsStore.h"
 #include "core/text/TextNumber.h"
@@ -11,8 +12,6 @@ namespace quillaro {
 namespace {
 QString countOrZero(const QString& stored) { return stored.isEmpty() ? QStringLiteral("0") : stored; }
 }  // namespace
-
-QString PrizeNameOf(const SettingsFile&, int) { return QString(); }
 
 DrawRecords::DrawRecords(const ProgramFiles& files, Host& host) : files_(files), host_(host) {}
 
@@ -24,7 +23,7 @@ JournalEntry DrawRecords::lineFor(JournalKind kind, int slot) const {
     line.time = host_.localTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
     line.kind = kind;
     line.slot = slot;
-    line.prizeName = PrizeNameOf(settings, slot);
+    line.prizeName = PrizeName(settings, slot);
     line.mode = byProbability ? kJournalByProbability : kJournalByQuantity;
     if (!byProbability) {
         const double quantity = TextToNumber(settings.read(keys::kUnitCounts[slot - 1]));

@@ -13,12 +13,6 @@
 
 namespace quillaro {
 
-class SettingsFile;
-
-// The prize name of slot 1..8 as the journal writes it; empty while the
-// program keeps no prize names.
-QString PrizeNameOf(const SettingsFile& settings, int slot);
-
 // What "撤销上次中奖" did.
 struct UndoOutcome {
     WriteResult counts;   // lowering the won count in jieguo.a

@@ -55,6 +55,13 @@ struct ScreenInfo {
     bool stage = false;  // the stage is on it
 };
 
+// What a sound check found: whether an audio output device took the sound,
+// and the device's name (empty when there is none).
+struct SoundCheck {
+    bool outputTook = false;
+    QString deviceName;
+};
+
 class Host {
 public:
     virtual ~Host() = default;
@@ -99,6 +106,11 @@ public:
     // A music file, repeated endlessly until stopSound().
     virtual void playMusicLoop(const QString& path) = 0;
     virtual void stopSound() = 0;
+    // The operator's sound check: plays the WAV once and then, when
+    // musicPath is not empty, musicMs of that music file on a player of its
+    // own (the draw's music is left alone), waiting while window events go
+    // on; returns what the default output device did with them.
+    virtual SoundCheck testSound(const QByteArray& wav, const QString& musicPath, int musicMs) = 0;
 
     // The host's random numbers.
     virtual void seedRandomFromTick() = 0;

@@ -68,6 +68,25 @@ inline constexpr std::array<SettingKey, 8> kUnitCounts{{{kMain, u"一"},
                                                         {kMain, u"六"},
                                                         {kMain, u"七"},
                                                         {kMain, u"八"}}};
+// Name of prize slot 1..8 (index 0..7), shown on the wheel where the slot
+// has no picture and in the winner banner; missing = no name.
+inline constexpr std::array<SettingKey, 8> kPrizeNames{{{kMain, u"名称一"},
+                                                        {kMain, u"名称二"},
+                                                        {kMain, u"名称三"},
+                                                        {kMain, u"名称四"},
+                                                        {kMain, u"名称五"},
+                                                        {kMain, u"名称六"},
+                                                        {kMain, u"名称七"},
+                                                        {kMain, u"名称八"}}};
+// The win as the hall sees it, set on the display settings panel.
+// "假" = no winner banner; anything else (missing too) shows it.
+inline constexpr SettingKey kWinnerBanner{kMain, u"中奖横幅"};
+// "光圈" = the lit slot keeps its picture, enlarged in a glowing frame;
+// anything else (missing too) is "经典", the empty slot in a raised border.
+inline constexpr SettingKey kHighlightStyle{kMain, u"高亮样式"};
+// "真" = after a stop the highlight slows down onto the drawn prize;
+// anything else (missing too) lands at the very next step.
+inline constexpr SettingKey kSlowLanding{kMain, u"减速停止"};
 // Won counts of slot 1..8 (index 0..7) in jieguo.a; missing counts 0.
 inline constexpr std::array<SettingKey, 8> kWonCounts{{{kResults, u"j1"},
                                                        {kResults, u"j2"},
@@ -91,6 +110,8 @@ inline constexpr TitleFontKeys kSubtitleFont{
 // Values compared byte for byte.
 inline constexpr char16_t kFullScreen[] = u"全屏";
 inline constexpr char16_t kWindowed[] = u"窗口";
+inline constexpr char16_t kHighlightClassic[] = u"经典";
+inline constexpr char16_t kHighlightHalo[] = u"光圈";
 inline constexpr std::array<const char16_t*, 4> kWheelStyles{u"zp1", u"zp2", u"zp3", u"zp4"};
 
 }  // namespace keys

@@ -1,6 +1,7 @@
 #include "gui/app/Composer.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 
@@ -10,6 +11,8 @@
 #include "gui/stage/StageLayout.h"
 #include "gui/dialogs/DialogMessages.h"
 #include "gui/stage/ContextMenu.h"
+#include "core/store/DisplayChoices.h"
+#include "core/store/PrizeNames.h"
 #include "core/store/SettingsStore.h"
 #include "core/text/ColourValue.h"
 #include "gui/widgets/DesignTimer.h"
@@ -82,6 +85,10 @@ void ComposeMainWindow(MainWindow& window) {
             p.widget->move(p.widget->x(), coordinate(top));
     }
     c.effectsOffBox->setChecked(settings.read(keys::kEffectsOff) == kTrue);
+    // How the win is shown.
+    c.winnerBannerBox->setChecked(WinnerBannerOn(settings.read(keys::kWinnerBanner)));
+    c.slowLandingBox->setChecked(SlowLandingOn(settings.read(keys::kSlowLanding)));
+    c.highlightStyleBox->setCurrentText(HighlightStyleText(HighlightStyleOf(settings.read(keys::kHighlightStyle))));
     // Result picture size.
     const QString width = settings.read(keys::kResultPictureWidth);
     if (!width.isEmpty()) {
@@ -120,9 +127,13 @@ void ComposeMainWindow(MainWindow& window) {
     } else {
         ShowWheelPicture(window, 1);
     }
-    // The prize pictures, in the slot frames the design made.
-    for (int n = 1; n <= 8; ++n)
-        c.SlotFrames[n - 1]->setPicture(Picture::fromFile(ctx.files.prizePicture(n)));
+    // The prize pictures, in the slot frames the design made; a slot with no
+    // picture shows its prize's name. Large photos are decoded while the
+    // window is already on the screen, and appear when they are ready.
+    for (int n = 1; n <= 8; ++n) {
+        c.SlotFrames[n - 1]->setPicture(Picture::fromFileWithoutWaiting(ctx.files.prizePicture(n)));
+        c.SlotFrames[n - 1]->setCaption(PrizeName(settings, n));
+    }
     // Titles.
     const QString mainTitle = settings.read(keys::kMainTitle);
     if (!mainTitle.isEmpty())
@@ -147,7 +158,7 @@ void ComposeMainWindow(MainWindow& window) {
     applyTitleFont(settings, c.mainTitle, keys::kMainTitleFont);
     applyTitleFont(settings, c.subtitle, keys::kSubtitleFont);
     // Background picture.
-    window.setBackgroundPicture(Picture::fromFile(ctx.files.backgroundPicture()));
+    window.setBackgroundPicture(Picture::fromFileWithoutWaiting(ctx.files.backgroundPicture()));
     // The round outline.
     RoundWheel(c.wheelFrame, 1000);
 }

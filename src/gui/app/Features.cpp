@@ -5,6 +5,7 @@
 #include "gui/dialogs/SettingsDialogs.h"
 #include "gui/draw/RollingDraw.h"
 #include "gui/menu/HelpAbout.h"
+#include "gui/menu/SoundTest.h"
 
 namespace quillaro {
 
@@ -18,7 +19,8 @@ void InstallFeatures(MainWindow& window) {
     // Titles, fonts, wheel styles, dragging, background, music, prize pictures.
     InstallAppearance(window);
 
-    // Help and about.
+    // The sound check, help and about.
+    new SoundTest(window);
     InstallHelpAbout(window);
 }
 

@@ -42,7 +42,7 @@ void BackgroundControl::remove() {
 }
 
 void BackgroundControl::showStoredPicture() {
-    window_.setBackgroundPicture(Picture::fromFile(window_.context().files.backgroundPicture()));
+    window_.setBackgroundPicture(Picture::fromFileWithoutWaiting(window_.context().files.backgroundPicture()));
 }
 
 }  // namespace quillaro

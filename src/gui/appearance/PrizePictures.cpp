@@ -33,7 +33,7 @@ void PrizePictures::replace(int slot) {
     QDir().mkdir(ctx.files.prizeFolder());  // if it cannot be made, the copy below fails and says why
     // A failed copy keeps the old file, which is then shown again.
     const WriteResult copied = CopyFileReplacing(answer.path, target);
-    window_.controls().SlotFrames[slot - 1]->setPicture(Picture::fromFile(target));
+    window_.controls().SlotFrames[slot - 1]->setPicture(Picture::fromFileWithoutWaiting(target));
     TellIfNotSaved(ctx, copied, kPictureNotSavedMessage);
 }
 

@@ -1,6 +1,7 @@
 #include "gui/dialogs/DisplaySettingsPanel.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +74,9 @@ void DisplaySettingsPanel::save() {
     settings.set(keys::kStepInterval, c.speedEdit->text());
     settings.set(keys::kEffectsOff, TruthToText(c.effectsOffBox->isChecked()));
     settings.set(keys::kAutoStop, c.autoStopEdit->text());
+    settings.set(keys::kWinnerBanner, TruthToText(c.winnerBannerBox->isChecked()));
+    settings.set(keys::kSlowLanding, TruthToText(c.slowLandingBox->isChecked()));
+    settings.set(keys::kHighlightStyle, c.highlightStyleBox->currentText());
     close();
     settings.set(keys::kWheelSteps, c.wheelSizeEdit->text());
 

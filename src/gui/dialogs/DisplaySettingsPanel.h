@@ -1,6 +1,7 @@
 #pragma once
 // The display settings panel (外形框2): wheel size, automatic stop, effects
-// switch, rolling speed and result picture size. Its controls are the live
+// switch, rolling speed, result picture size, and how a win is shown (the
+// winner banner, the slowing landing and the highlight's style). Its controls are the live
 // settings every draw start reads; "保存" stores them in config.a and applies
 // the sizes at once.
 #include <QObject>

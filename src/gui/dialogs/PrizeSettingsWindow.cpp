@@ -9,6 +9,7 @@
 #include "gui/stage/AppContext.h"
 #include "gui/stage/MainWindow.h"
 #include "gui/dialogs/DialogMessages.h"
+#include "core/store/PrizeNames.h"
 #include "core/store/SettingsStore.h"
 #include "gui/widgets/DesignFont.h"
 #include "core/text/TextNumber.h"
@@ -32,7 +33,7 @@ const char* const kDesignCounts[8] = {"1", "2", "4", "8", "10", "15", "20", "50"
 QString UnitCountKey(int slot) { return keys::kUnitCounts[slot - 1].nameText(); }
 
 PrizeSettingsWindow::PrizeSettingsWindow(MainWindow& window)
-    : DesignDialog(QStringLiteral("设置窗口"), QStringLiteral("设置"), QSize(564, 433),
+    : DesignDialog(QStringLiteral("设置窗口"), QStringLiteral("设置"), QSize(kWindowWidth, 433),
                    window.context().host.screenGeometry(), &window),
       window_(window) {
     buildDesign();
@@ -54,6 +55,21 @@ void PrizeSettingsWindow::buildDesign() {
         counts_[i] = addEdit(this, QStringLiteral("编辑框%1").arg(i + 1), QString::fromLatin1(kDesignCounts[i]),
                              {right ? 391 : 115, top, 157, 40});
         counts_[i]->setFont(DesignFont(QStringLiteral("宋体"), 20, true));
+    }
+
+    // The names, in two columns right of the designed window: the prizes of
+    // the left half (1-4) row by row, then those of the right half (5-8).
+    for (QLabel* l : {addLabel(this, QStringLiteral("标签_名称1"), QStringLiteral("左列奖品名称"),
+                               {kNameColumnLefts[0], 0, kNameWidth, 24}),
+                      addLabel(this, QStringLiteral("标签_名称2"), QStringLiteral("右列奖品名称"),
+                               {kNameColumnLefts[1], 0, kNameWidth, 24})})
+        l->setFont(heading);
+    for (int i = 0; i < 8; ++i) {
+        names_[i] = addEdit(this, QStringLiteral("编辑框_名称%1").arg(i + 1), QString(),
+                            {kNameColumnLefts[i / 4], kSlotRowTops[i % 4], kNameWidth, 40});
+        names_[i]->setFont(DesignFont(QStringLiteral("宋体"), 16, true));
+        names_[i]->setPlaceholderText(QStringLiteral("奖品%1名称").arg(i + 1));
+        names_[i]->setToolTip(QStringLiteral("没有图片的奖品在转盘上显示名称；中奖横幅显示“恭喜获得”和名称"));
     }
 
     quantity_ = new QRadioButton(QStringLiteral("按奖品数量抽奖"), this);
@@ -106,6 +122,8 @@ void PrizeSettingsWindow::load() {
         for (int slot = 1; slot <= 8; ++slot)
             counts_[slot - 1]->setText(settings.read(keys::kUnitCounts[slot - 1]));
     }
+    for (int slot = 1; slot <= 8; ++slot)
+        names_[slot - 1]->setText(PrizeName(settings, slot));
     showStoredMode();
 }
 
@@ -136,6 +154,8 @@ void PrizeSettingsWindow::confirmClicked() {
     SettingsFile settings(ctx.files.settingsFile());
     for (int slot = 1; slot <= 8; ++slot)
         settings.set(keys::kUnitCounts[slot - 1], counts_[slot - 1]->text());
+    for (int slot = 1; slot <= 8; ++slot)
+        settings.set(keys::kPrizeNames[slot - 1], names_[slot - 1]->text().trimmed());
     if (const WriteResult saved = settings.save(); !saved) {
         // Nothing is claimed and the window stays open with what was typed.
         ctx.host.messageBox(saved.explained(kSettingsNotSavedMessage), kOkOnly, QString());
@@ -143,6 +163,8 @@ void PrizeSettingsWindow::confirmClicked() {
     }
     for (int slot = 1; slot <= 8; ++slot)
         ctx.draw.SlotCounts[slot - 1] = TextToInt(counts_[slot - 1]->text());
+    for (int slot = 1; slot <= 8; ++slot)
+        window_.controls().SlotFrames[slot - 1]->setCaption(names_[slot - 1]->text().trimmed());
     ctx.host.messageBox(kSavedMessage, kOkOnly, QString());
     done(QDialog::Accepted);
 }

@@ -72,8 +72,17 @@ void FireworksOverlay::nextFrame() {
         frameTimer_.stop();
 }
 
+QRegion FireworksOverlay::drawable() const {
+    QRegion region(rect());
+    if (keepClear_ && !keepClear_->isHidden() && keepClear_->parentWidget() == parentWidget())
+        region -= keepClear_->geometry();
+    return region;
+}
+
 void FireworksOverlay::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (keepClear_ && !keepClear_->isHidden())
+        painter.setClipRegion(drawable());
     show_->render(painter, frameTime_);
 }
 
@@ -89,6 +98,7 @@ void FireworksPlayer::ShowFireworks() {
     // The layout of the sparks differs from one showing to the next too.
     const uint32_t seed = host_.uptimeMs() ^ (++showings_ * 0x9E3779B9u);
     auto* overlay = new FireworksOverlay(stage_, lastChoice_, seed);
+    overlay->setKeepClear(keepClear_);
     overlay_ = overlay;
     // Tied to this overlay: it goes with it, so it can never close a later one.
     QTimer::singleShot(durationMs_, overlay, [this, overlay] {

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QRect>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
@@ -35,6 +36,11 @@ public:
     double frameTime() const { return frameTime_; }
     // False once the show has run its course.
     bool isPlaying() const { return frameTimer_.isActive(); }
+    // No spark is drawn over this sibling while it is shown (the winner
+    // banner's text stays clear); nullptr for none.
+    void setKeepClear(QWidget* sibling) { keepClear_ = sibling; }
+    // What the fireworks may draw on now, in the overlay's coordinates.
+    QRegion drawable() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,6 +56,7 @@ private:
     QTimer frameTimer_;
     double frameTime_ = 0;
     QRect drawn_;  // where the frame on screen has drawn
+    QPointer<QWidget> keepClear_;
 };
 
 // Plays the fireworks of a win: one overlay at a time, closed after 3.5 s
@@ -74,6 +81,9 @@ public:
     int lastChoice() const { return lastChoice_; }
     FireworksOverlay* overlay() const { return overlay_.data(); }
 
+    // Every overlay from now on keeps its sparks off this sibling.
+    void setKeepClear(QWidget* sibling) { keepClear_ = sibling; }
+
     // Shortens the showing time for the showings that follow.
     void setDurationForTests(int ms) { durationMs_ = ms; }
 
@@ -83,6 +93,7 @@ private:
     QPointer<FireworksOverlay> overlay_;
     int lastChoice_ = 0;
     int durationMs_ = kShowingMs;
+    QPointer<QWidget> keepClear_;
     uint32_t showings_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -13,8 +14,10 @@
 #include "core/draw/DrawEngine.h"
 #include "core/draw/DrawMessages.h"
 #include "core/draw/DrawRecords.h"
+#include "core/draw/SlowLanding.h"
 #include "core/draw/StepInterval.h"
 #include "gui/draw/Fireworks.h"
+#include "gui/draw/WinnerBanner.h"
 #include "gui/stage/ContextMenu.h"
 #include "gui/widgets/DesignTimer.h"
 #include "core/text/TextNumber.h"
@@ -39,7 +42,13 @@ RollingDraw::RollingDraw(MainWindow& window)
       engine_(std::make_unique<DrawEngine>(context_.draw, context_.files, context_.host)) {
     setObjectName(QStringLiteral("RollingDraw"));
     window.setDraw(this);
+    banner_ = new WinnerBanner(&window);
+    banner_->setAvoid(controls_.wheelFrame);
+    halo_ = new HaloFrame(controls_.wheelPicture);
+    // Over the slots, under the start and stop labels.
+    halo_->stackUnder(controls_.startLabel);
     auto* fireworks = new FireworksPlayer(&window, context_.host, this);
+    fireworks->setKeepClear(banner_);
     setFireworks([fireworks] { fireworks->ShowFireworks(); }, [fireworks] { fireworks->closeFireworks(); });
     QFile sound(QStringLiteral(":/assets/win.wav"));
     if (sound.open(QIODevice::ReadOnly))
@@ -89,6 +98,10 @@ void RollingDraw::pauseKeys(bool paused) {
     controls_.focusKeeper->setInterval(paused ? 0 : kFocusKeeperInterval);
 }
 
+bool RollingDraw::isDrawing() const {
+    return context_.draw.RollingFlag || slowing_ || !controls_.startStopButton->isEnabled();
+}
+
 void RollingDraw::setFireworks(std::function<void()> show, std::function<void()> close) {
     showFireworks_ = std::move(show);
     closeFireworks_ = std::move(close);
@@ -97,6 +110,12 @@ void RollingDraw::setFireworks(std::function<void()> show, std::function<void()>
 void RollingDraw::StartStopToggle() {
     MainControls& c = controls_;
     DrawState& g = context_.draw;
+    // The prize is drawn and on its way: nothing is drawn again.
+    if (slowing_)
+        return;
+    // A start press takes the last win's banner away.
+    if (!g.RollingFlag)
+        banner_->hide();
     c.resultPicture->show();
     if (closeFireworks_)
         closeFireworks_();
@@ -115,6 +134,11 @@ void RollingDraw::StartStopToggle() {
         if (window_.menu().action(MenuItem::MusicOn)->isChecked())
             context_.host.playMusicLoop(context_.files.musicFile());
         ResetHighlight();
+        // The highlight's look for this draw; the last win's marks go.
+        style_ = HighlightStyleOf(c.highlightStyleBox->currentText());
+        halo_->showOver(nullptr);
+        for (PictureBox* slot : c.SlotFrames)
+            slot->setDimmed(false);
         // A speed that is no usable interval rolls at the design speed:
         // otherwise a stopped draw would wait for a landing step for ever.
         c.stepTimer->setInterval(StepIntervalOf(c.speedEdit->text()).value_or(kDesignStepInterval));
@@ -126,6 +150,7 @@ void RollingDraw::StartStopToggle() {
         engine_->SeedRandom(0, false);
         g.StepBudget = static_cast<int32_t>(engine_->RandomInRange(kFirstBudget, kLastBudget));
         c.resultPicture->setPicture(Picture());
+        c.resultPicture->setCaption(QString());
     } else {
         // Stop: the next step lands. The countdown belonged to this draw;
         // it never reaches a later one.
@@ -133,15 +158,36 @@ void RollingDraw::StartStopToggle() {
         c.autoStopTimer->setInterval(0);
         context_.host.stopSound();
         c.startStopButton->setEnabled(false);
-        if (!c.effectsOffBox->isChecked() && showFireworks_)
+        if (c.slowLandingBox->isChecked()) {
+            // The fireworks wait for the landing they celebrate.
+            startSlowing();
+        } else if (!c.effectsOffBox->isChecked() && showFireworks_) {
             showFireworks_();
+        }
     }
+}
+
+void RollingDraw::startSlowing() {
+    DrawState& g = context_.draw;
+    // Drawn now, from the box as this press left it.
+    const int winner = engine_->DrawWinner();
+    if (winner < 1 || winner > 8)
+        return;  // the box was checked non-empty just before; land at the next step as usual
+    slowWinner_ = winner;
+    slowPlan_ = SlowLandingIntervals(g.HighlightSlot, winner, controls_.stepTimer->interval());
+    slowStepsDone_ = 0;
+    slowing_ = true;
+    g.StepBudget = static_cast<int32_t>(slowPlan_.size());
+    controls_.stepTimer->setInterval(slowPlan_.front());
 }
 
 void RollingDraw::ResetHighlight() {
     DrawState& g = context_.draw;
-    if (g.HighlightSlot >= 1 && g.HighlightSlot <= 8)
+    // Only the classic highlight takes the picture out of its slot.
+    if (g.HighlightSlot >= 1 && g.HighlightSlot <= 8 && style_ == HighlightStyle::Classic) {
         window_.controls().SlotFrames[g.HighlightSlot - 1]->setPicture(g.SavedPicture);
+        window_.controls().SlotFrames[g.HighlightSlot - 1]->setCaptionShown(true);
+    }
     g.HighlightSlot = 0;
     g.StepBudget = 0;
     g.SavedPicture = Picture();
@@ -167,26 +213,46 @@ void RollingDraw::StepTick() {
         c.startLabel->show();
         c.stopLabel->hide();
     }
-    // The highlight moves on one slot, or after a stop straight to the winner.
+    // The highlight moves on one slot, or after a stop straight to the
+    // winner; while slowing, one slot a step onto the prize already drawn.
     g.HighlightSlot = g.HighlightSlot % 8 + 1;
     const int left = g.HighlightSlot == 1 ? 8 : g.HighlightSlot - 1;
-    if (!g.RollingFlag) {
+    if (slowing_) {
+        // The plan's last step reaches the prize drawn at the press; what
+        // lands is that prize whatever the steps did.
+        ++slowStepsDone_;
+        if (g.StepBudget == 0)
+            g.HighlightSlot = slowWinner_;
+    } else if (!g.RollingFlag) {
         const int winner = engine_->DrawWinner();
         if (winner >= 1 && winner <= 8)
             g.HighlightSlot = winner;
     }
-    // The slot left behind shows its picture file again.
+    // The slot left behind shows its picture file again. A large photo not
+    // yet decoded shows nothing here and in the result until it is ready:
+    // the step never waits for it.
     PictureBox* leftBox = window_.controls().SlotFrames[left - 1];
     leftBox->setBorder(PictureBox::Border::None);
-    leftBox->setPicture(Picture::fromFile(context_.files.prizePicture(left)));
-    // The highlight: a raised border and the picture moved to the result.
+    leftBox->setPicture(Picture::fromFileWithoutWaiting(context_.files.prizePicture(left)));
+    leftBox->setCaptionShown(true);
     PictureBox* lit = window_.controls().SlotFrames[g.HighlightSlot - 1];
-    lit->setBorder(PictureBox::Border::Raised);
     g.SavedPicture = lit->picture();
-    lit->setPicture(Picture());
+    if (style_ == HighlightStyle::Classic) {
+        // A raised border round an empty slot, its picture (or name) moved
+        // to the result.
+        lit->setBorder(PictureBox::Border::Raised);
+        lit->setPicture(Picture());
+        lit->setCaptionShown(false);
+    } else {
+        // The slot keeps its picture, enlarged in the glowing frame.
+        halo_->showOver(lit);
+    }
     c.resultPicture->setPicture(g.SavedPicture);
+    c.resultPicture->setCaption(lit->caption());
     if (g.StepBudget == 0)
         land();
+    else if (slowing_ && slowStepsDone_ < slowPlan_.size())
+        c.stepTimer->setInterval(slowPlan_[slowStepsDone_]);
 }
 
 void RollingDraw::land() {
@@ -195,7 +261,23 @@ void RollingDraw::land() {
     c.startStopButton->setText(kStart);
     c.startStopButton->setEnabled(true);
     c.stepTimer->setInterval(0);
-    window_.controls().SlotFrames[g.HighlightSlot - 1]->setPicture(g.SavedPicture);
+    const bool landedSlowly = slowing_;
+    slowing_ = false;
+    PictureBox* winner = c.SlotFrames[g.HighlightSlot - 1];
+    winner->setPicture(g.SavedPicture);
+    winner->setCaptionShown(true);
+    if (style_ == HighlightStyle::Halo) {
+        // The winner keeps its glow; the others step back.
+        for (PictureBox* slot : c.SlotFrames)
+            slot->setDimmed(slot != winner);
+    }
+    if (c.winnerBannerBox->isChecked() && !winner->caption().isEmpty()) {
+        banner_->showFor(winner->caption());
+        if (c.panel->isVisible())
+            c.panel->raise();
+    }
+    if (landedSlowly && !c.effectsOffBox->isChecked() && showFireworks_)
+        showFireworks_();
     context_.host.playWave(winSound_);
     // A rehearsal uses up nothing; a real win goes into jieguo.a. Either is
     // journalled once it stands; a win jieguo.a did not take is not, so that

@@ -1,19 +1,25 @@
 #pragma once
 // The draw on screen: a start press sets the highlight running round the
 // eight prizes, a stop press (by hand, by key or automatic) lets the very
-// next step land on the prize drawn from the box.
+// next step land on the prize drawn from the box, or, with the slowing
+// landing, draws it at once and slows the highlight down onto it. The
+// landing names the prize in the winner banner.
 #include <QFile>
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "core/store/DisplayChoices.h"
 #include "core/picture/Picture.h"
 #include "gui/stage/DrawOnStage.h"
 
 namespace quillaro {
 
 class DrawEngine;
+class HaloFrame;
 class MainWindow;
+class WinnerBanner;
 struct AppContext;
 struct MainControls;
 
@@ -27,6 +33,7 @@ public:
     Picture slotPicture(int slot) const override;
     void forgetSavedPicture() override;
     void pauseKeys(bool paused) override;
+    bool isDrawing() const override;
 
     // What a stop press with effects on shows, and what every press closes
     // (the fireworks overlay unless a test puts something else in).
@@ -50,12 +57,21 @@ public:
     void keyboardPress();
 
     DrawEngine& engine() { return *engine_; }
+    WinnerBanner* banner() const { return banner_; }
+    HaloFrame* halo() const { return halo_; }
+    // While the highlight slows down onto a prize already drawn; presses
+    // change nothing then.
+    bool isSlowing() const { return slowing_; }
+    // The prize the slowing ends on, and the waits before its steps.
+    int slowingWinner() const { return slowWinner_; }
+    const std::vector<int>& slowingPlan() const { return slowPlan_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void land();
+    void startSlowing();
 
     MainWindow& window_;
     AppContext& context_;
@@ -64,6 +80,14 @@ private:
     std::function<void()> showFireworks_;
     std::function<void()> closeFireworks_;
     QByteArray winSound_;
+    WinnerBanner* banner_ = nullptr;
+    HaloFrame* halo_ = nullptr;
+    // The highlight's look, taken from the panel at each start.
+    HighlightStyle style_ = HighlightStyle::Classic;
+    bool slowing_ = false;
+    int slowWinner_ = 0;
+    std::vector<int> slowPlan_;
+    size_t slowStepsDone_ = 0;
     // QUILLARO_STEP_LOG names a file that gets the time of every step, for
     // measuring the real rhythm of the wheel (tools/measure_rolling.sh).
     std::unique_ptr<QFile> stepLog_;

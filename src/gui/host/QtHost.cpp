@@ -11,6 +11,7 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QtEndian>
@@ -77,6 +79,13 @@ bool parseWave(const QByteArray& wav, QAudioFormat& format, QByteArray& samples)
         pos = body + size + (size & 1);
     }
     return false;
+}
+
+// Waits ms while window events go on.
+void waitHandlingEvents(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 }  // namespace
@@ -249,6 +258,33 @@ void QtHost::stopSound() {
     if (waveSink_)
         waveSink_->stop();
     music_.stop();
+}
+
+SoundCheck QtHost::testSound(const QByteArray& wav, const QString& musicPath, int musicMs) {
+    SoundCheck check;
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull())
+        return check;
+    check.deviceName = device.description();
+    QAudioFormat format;
+    QByteArray samples;
+    if (parseWave(wav, format, samples) && device.isFormatSupported(format)) {
+        playWave(wav);
+        check.outputTook = waveSink_ && waveSink_->error() == QAudio::NoError;
+        const qint64 bytesPerSecond = qint64(format.sampleRate()) * format.channelCount() * 2;
+        if (bytesPerSecond > 0)
+            waitHandlingEvents(static_cast<int>(std::min<qint64>(10000, samples.size() * 1000 / bytesPerSecond)));
+        if (waveSink_ && waveSink_->error() != QAudio::NoError)
+            check.outputTook = false;
+    }
+    if (!musicPath.isEmpty() && QFileInfo(musicPath).isFile() && musicMs > 0) {
+        if (!testMusic_)
+            testMusic_ = std::make_unique<MusicPlayer>();
+        testMusic_->playLoop(musicPath);
+        waitHandlingEvents(musicMs);
+        testMusic_->stop();
+    }
+    return check;
 }
 
 void QtHost::seedRandomFromTick() { random_.seedFromTick(uptimeMs()); }

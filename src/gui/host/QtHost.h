@@ -3,6 +3,7 @@
 // Qt Multimedia.
 #include <QObject>
 #include <QPointer>
+#include <memory>
 
 #include "core/host/Host.h"
 #include "core/host/HostRandom.h"
@@ -34,6 +35,7 @@ public:
     void playWave(const QByteArray& wav) override;
     void playMusicLoop(const QString& path) override;
     void stopSound() override;
+    SoundCheck testSound(const QByteArray& wav, const QString& musicPath, int musicMs) override;
     void seedRandomFromTick() override;
     int randomInRange(int min, int max) override;
 
@@ -46,6 +48,7 @@ private:
     HostRandom random_;
     MusicPlayer music_;
     QtScreens screens_;
+    std::unique_ptr<MusicPlayer> testMusic_;  // the sound check's own, made when first needed
     QPointer<QAudioSink> waveSink_;
     QBuffer* waveBuffer_ = nullptr;
 };

@@ -56,6 +56,7 @@ ContextMenu::ContextMenu(QWidget* parent) : QMenu(parent) {
         {MenuItem::FullScreen, u"全屏", u"界面大小", true, false},
         {MenuItem::Windowed, u"窗口", u"界面大小", true, false},
         {MenuItem::ScaleToScreen, u"按屏幕缩放", kScreenMenuCaption, true, true},
+        {MenuItem::SoundTest, u"声音测试", nullptr, false, false},
         {MenuItem::Help, u"帮助", nullptr, false, false},
         {MenuItem::About, u"关于", nullptr, false, false},
         {MenuItem::Exit, u"退出", nullptr, false, false},

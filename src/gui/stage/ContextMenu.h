@@ -32,6 +32,7 @@ enum class MenuItem {
     FullScreen,
     Windowed,
     ScaleToScreen,  // in "显示屏幕", below the connected screens
+    SoundTest,
     Help,
     About,
     Exit,

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -63,6 +64,14 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     : QWidget(parent), context_(context), quit_([] { QCoreApplication::exit(0); }) {
     buildDesign();
     bindMenu();
+    // A background picture still decoding shows the plain window until it
+    // is ready.
+    connect(&PictureDecoding::instance(), &PictureDecoding::ready, this, [this] {
+        if (background_.inProgress && !background_.isDecoding()) {
+            background_ = background_.settled();
+            update();
+        }
+    });
 }
 
 MainWindow::~MainWindow() {
@@ -143,7 +152,8 @@ void MainWindow::buildDesign() {
 
     // The display settings panel.
     c.panel = named(new ShapeBox(this), QStringLiteral("外形框2"));
-    c.panel->setGeometry(8, 112, 272, 200);
+    // The designed 272 × 200 and the win's settings below.
+    c.panel->setGeometry(8, 112, 272, 262);
     c.panel->setFill(QColor(236, 236, 236), QColor(60, 60, 60));
     // A dialog inside the main window: the normal colours and the design's
     // default font, not the window's red and the larger application font.
@@ -186,6 +196,22 @@ void MainWindow::buildDesign() {
         l->setFont(DesignFont(QString(), 11, false));
     c.effectsOffBox->setFont(DesignFont(QString(), 11, false));
 
+    c.winGroup = named(new QGroupBox(c.panel), QStringLiteral("分组框2"));
+    c.winGroup->setGeometry(2, 200, 270, 60);
+    c.winnerBannerBox = named(new QCheckBox(QStringLiteral("中奖横幅"), c.winGroup), QStringLiteral("选择框_中奖横幅"));
+    c.winnerBannerBox->setGeometry(8, 8, 110, 20);
+    c.winnerBannerBox->setChecked(true);
+    c.winnerBannerBox->setToolTip(QStringLiteral("中奖后显示“恭喜获得”和奖品名称，直到下次开始"));
+    c.slowLandingBox = named(new QCheckBox(QStringLiteral("减速停止"), c.winGroup), QStringLiteral("选择框_减速停止"));
+    c.slowLandingBox->setGeometry(130, 8, 110, 20);
+    c.slowLandingBox->setToolTip(QStringLiteral("停止后高亮在两三秒内逐渐减速，停在已抽出的奖品上"));
+    label(c.winGroup, QStringLiteral("标签_高亮样式"), QStringLiteral("高亮样式"), {8, 33, 60, 20});
+    c.highlightStyleBox = named(new QComboBox(c.winGroup), QStringLiteral("下拉框_高亮样式"));
+    c.highlightStyleBox->addItems({QStringLiteral("经典"), QStringLiteral("光圈")});
+    c.highlightStyleBox->setGeometry(70, 32, 90, 22);
+    for (QWidget* w : c.winGroup->findChildren<QWidget*>())
+        w->setFont(DesignFont(QString(), 11, false));
+
     c.stepTimer = new DesignTimer(QStringLiteral("时钟1"), 0, this);
     c.autoStopTimer = new DesignTimer(QStringLiteral("时钟3_自动停止"), 0, this);
     c.fontDialog = named(new QObject(this), QStringLiteral("通用对话框_字体设置"));
@@ -218,7 +244,7 @@ void MainWindow::bindMenu() {
 void MainWindow::openContextMenu() { menu_->openAtCursor(); }
 
 void MainWindow::setBackgroundPicture(const Picture& picture) {
-    background_ = picture;
+    background_ = picture.settled();
     update();
 }
 

@@ -9,6 +9,7 @@
 #include "core/picture/Picture.h"
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -55,6 +56,11 @@ struct MainControls {
     QLineEdit* wheelSizeEdit = nullptr;        // 编辑框_转盘大小
     QLabel* wheelSizeCaption = nullptr;        // 标签2
     QPushButton* saveButton = nullptr;         // 按钮_保存
+    // How the win is shown, below the designed fields.
+    QGroupBox* winGroup = nullptr;             // 分组框2
+    QCheckBox* winnerBannerBox = nullptr;      // 选择框_中奖横幅, checked = banner after a win
+    QCheckBox* slowLandingBox = nullptr;       // 选择框_减速停止, checked = slowing landing
+    QComboBox* highlightStyleBox = nullptr;    // 下拉框_高亮样式, "经典" or "光圈"
 };
 
 class MainWindow : public QWidget {

@@ -1,8 +1,11 @@
 #include "gui/widgets/Widgets.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
+#include <cmath>
 #include <vector>
 
 namespace quillaro {
@@ -108,10 +111,89 @@ void TransparentLabel::paintEvent(QPaintEvent*) {
     painter.drawText(rect(), static_cast<int>(alignment_ | vertical | Qt::TextWordWrap), text_);
 }
 
-PictureBox::PictureBox(QWidget* parent) : PressReporter(parent) {}
+namespace {
+
+// The largest bold pixel size at which name fits box, found once per name
+// and size (a rolling wheel paints the same few over and over).
+int FittedPixelSize(const QString& name, QSize box) {
+    static QHash<QString, int> fitted;
+    const QString key = name + QChar(0) + QString::number(box.width()) + u'x' + QString::number(box.height());
+    if (const auto it = fitted.constFind(key); it != fitted.constEnd())
+        return it.value();
+    QFont font;
+    font.setBold(true);
+    int px = std::max(6, box.height() * 3 / 4);
+    for (; px > 6; px = px * 9 / 10) {
+        font.setPixelSize(px);
+        const QRect need = QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), box), Qt::AlignCenter | Qt::TextWordWrap, name);
+        if (need.width() <= box.width() && need.height() <= box.height())
+            break;
+    }
+    if (fitted.size() > 512)
+        fitted.clear();
+    fitted.insert(key, px);
+    return px;
+}
+
+}  // namespace
+
+void PaintNamePlate(QPainter& painter, const QRect& box, const QString& name) {
+    if (name.isEmpty() || box.width() < 4 || box.height() < 4)
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal corner = std::min(box.width(), box.height()) / 6.0;
+    painter.setPen(QPen(QColor(255, 215, 90), 1));
+    painter.setBrush(QColor(90, 0, 0, 190));
+    painter.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), corner, corner);
+    const int pad = std::max(2, std::min(box.width(), box.height()) / 14);
+    const QRect inner = box.adjusted(pad, pad, -pad, -pad);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(FittedPixelSize(name, inner.size()));
+    painter.setFont(font);
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    const int shadow = std::max(1, font.pixelSize() / 14);
+    painter.setPen(QColor(0, 0, 0, 220));
+    painter.drawText(inner.translated(shadow, shadow), flags, name);
+    painter.setPen(QColor(255, 246, 200));
+    painter.drawText(inner, flags, name);
+    painter.restore();
+}
+
+PictureBox::PictureBox(QWidget* parent) : PressReporter(parent) {
+    // A picture still decoding shows nothing until it is ready.
+    connect(&PictureDecoding::instance(), &PictureDecoding::ready, this, [this] {
+        if (picture_.inProgress && !picture_.isDecoding()) {
+            picture_ = picture_.settled();
+            update();
+        }
+    });
+}
+
+void PictureBox::setCaption(const QString& caption) {
+    if (caption_ == caption)
+        return;
+    caption_ = caption;
+    update();
+}
+
+void PictureBox::setCaptionShown(bool shown) {
+    if (captionShown_ == shown)
+        return;
+    captionShown_ = shown;
+    update();
+}
+
+void PictureBox::setDimmed(bool dimmed) {
+    if (dimmed_ == dimmed)
+        return;
+    dimmed_ = dimmed;
+    update();
+}
 
 void PictureBox::setPicture(const Picture& picture) {
-    picture_ = picture;
+    picture_ = picture.settled();
     update();
 }
 
@@ -137,7 +219,11 @@ void PictureBox::paintEvent(QPaintEvent*) {
             scaled.setDevicePixelRatio(ratio);
             painter.drawImage(0, 0, scaled);
         }
+    } else if (showsCaption()) {
+        PaintNamePlate(painter, rect(), caption_);
     }
+    if (dimmed_ && (!picture_.image.isNull() || showsCaption()))
+        painter.fillRect(rect(), QColor(0, 0, 0, 128));
     if (border_ == Border::Raised) {
         // A raised bevel, thick enough to read across a hall.
         const int w = width();
@@ -154,6 +240,101 @@ void PictureBox::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(QColor(255, 200, 0), 1));
         painter.drawRect(t, t, w - 2 * t - 1, h - 2 * t - 1);
     }
+}
+
+HaloFrame::HaloFrame(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("光圈"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void HaloFrame::showOver(PictureBox* slot) {
+    if (slot_ != slot) {
+        if (slot_)
+            slot_->removeEventFilter(this);
+        slot_ = slot;
+        if (slot_)
+            slot_->installEventFilter(this);
+    }
+    if (!slot_) {
+        hide();
+        return;
+    }
+    place();
+    raise();
+    show();
+    update();
+}
+
+int HaloFrame::margin() const { return slot_ ? std::max(6, slot_->height() / 4) : 0; }
+
+QRect HaloFrame::pictureRect() const {
+    if (!slot_)
+        return QRect();
+    const QRect at = slot_->geometry();
+    const QSize grown(qRound(at.width() * kEnlarge), qRound(at.height() * kEnlarge));
+    return QRect(at.x() - (grown.width() - at.width()) / 2, at.y() - (grown.height() - at.height()) / 2,
+                 grown.width(), grown.height());
+}
+
+void HaloFrame::place() {
+    const int m = margin();
+    setGeometry(pictureRect().adjusted(-m, -m, m, m));
+}
+
+bool HaloFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == slot_) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+            place();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void HaloFrame::paintEvent(QPaintEvent*) {
+    if (!slot_)
+        return;
+    QPainter painter(this);
+    const int m = margin();
+    const QRect inner = rect().adjusted(m, m, -m, -m);
+    const Picture& picture = slot_->picture();
+    if (!picture.image.isNull() && !inner.isEmpty())
+        painter.drawImage(inner.topLeft(), ScaledToBox(picture.image, inner.size()));
+    else if (!slot_->caption().isEmpty())
+        PaintNamePlate(painter, inner, slot_->caption());
+    if (glow_.size() != size()) {
+        // Soft light fading outwards, then the thick gold frame itself with
+        // a bright line along its middle.
+        glow_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        glow_.fill(Qt::transparent);
+        QPainter g(&glow_);
+        g.setRenderHint(QPainter::Antialiasing);
+        g.setBrush(Qt::NoBrush);
+        const int frame = std::max(4, inner.height() / 9);
+        for (int d = m; d >= 1; --d) {
+            const double fade = 1.0 - static_cast<double>(d) / (m + 1);
+            g.setPen(QPen(QColor(255, 210, 50, static_cast<int>(220 * fade * fade)), 2));
+            const qreal r = 4 + d;
+            g.drawRoundedRect(QRectF(inner).adjusted(-d, -d, d, d), r, r);
+        }
+        const QRectF edge = QRectF(inner).adjusted(-frame / 2.0, -frame / 2.0, frame / 2.0, frame / 2.0);
+        QLinearGradient gold(edge.topLeft(), edge.bottomRight());
+        gold.setColorAt(0.0, QColor(255, 240, 150));
+        gold.setColorAt(0.5, QColor(235, 170, 20));
+        gold.setColorAt(1.0, QColor(255, 225, 100));
+        g.setPen(QPen(QBrush(gold), frame));
+        g.drawRoundedRect(edge, 4, 4);
+        g.setPen(QPen(QColor(255, 255, 225, 210), std::max(1, frame / 3)));
+        g.drawRoundedRect(edge, 4, 4);
+    }
+    painter.drawImage(0, 0, glow_);
 }
 
 ShapeBox::ShapeBox(QWidget* parent) : PressReporter(parent) {}

@@ -4,11 +4,13 @@
 // look at (1 Ctrl, 2 Shift, 4 Alt, added together).
 #include <QColor>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
 #include "core/picture/Picture.h"
 
 class QMouseEvent;
+class QPainter;
 
 namespace quillaro {
 
@@ -66,8 +68,16 @@ private:
     bool verticallyCentred_ = false;
 };
 
+// A name written as large as the box allows (broken into lines where it
+// must), light letters with a dark shadow on a dark translucent plate, so
+// that it reads on any wheel. Nothing for an empty name.
+void PaintNamePlate(QPainter& painter, const QRect& box, const QString& name);
+
 // A picture always drawn stretched over the whole box; border none or the
-// raised frame that marks the highlighted prize.
+// raised frame that marks the highlighted prize. A box without a picture
+// shows its caption (the prize's name) instead, unless told not to. A
+// picture still decoding shows nothing, and fills the box by itself once it
+// is ready.
 class PictureBox : public PressReporter {
     Q_OBJECT
 public:
@@ -78,6 +88,16 @@ public:
     void setPicture(const Picture& picture);
     Border border() const { return border_; }
     void setBorder(Border border);
+    const QString& caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    bool captionShown() const { return captionShown_; }
+    void setCaptionShown(bool shown);
+    // Whether the caption is what the box shows now: no picture, a caption,
+    // and not told to hide it.
+    bool showsCaption() const { return picture_.isEmpty() && captionShown_ && !caption_.isEmpty(); }
+    // Dimmed to half its brightness.
+    bool dimmed() const { return dimmed_; }
+    void setDimmed(bool dimmed);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -85,6 +105,37 @@ protected:
 private:
     Picture picture_;
     Border border_ = Border::None;
+    QString caption_;
+    bool captionShown_ = true;
+    bool dimmed_ = false;
+};
+
+// The "光圈" highlight over one prize slot: the slot's picture (or name)
+// enlarged by kEnlarge round its centre in a thick glowing gold frame. It
+// follows the slot when the wheel grows or moves and lets every press
+// through to the slot below. The glow is painted once per size and kept.
+class HaloFrame : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr double kEnlarge = 1.1;
+    explicit HaloFrame(QWidget* parent);
+
+    // Shows over slot (a sibling box), or hides for nullptr.
+    void showOver(PictureBox* slot);
+    PictureBox* slot() const { return slot_.data(); }
+    // Where the enlarged picture lies, in the parent's coordinates.
+    QRect pictureRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void place();
+    int margin() const;
+
+    QPointer<PictureBox> slot_;
+    QImage glow_;
 };
 
 // A frame that holds other controls; draws nothing unless given a fill.

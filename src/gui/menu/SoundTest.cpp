@@ -1,0 +1,67 @@
+#include "gui/menu/SoundTest.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+#include "gui/stage/AppContext.h"
+#include "gui/stage/ContextMenu.h"
+#include "gui/stage/DrawOnStage.h"
+#include "gui/stage/MainWindow.h"
+
+namespace quillaro {
+
+namespace {
+constexpr int kIdleCheckMs = 200;
+}  // namespace
+
+QString SoundTestMessage(const SoundCheck& check, bool musicPlayed) {
+    if (check.deviceName.isEmpty())
+        return kNoAudioOutputMessage;
+    if (!check.outputTook)
+        return QStringLiteral("音频输出设备“%1”未能播放声音").arg(check.deviceName);
+    return QStringLiteral("已播放中奖音效%1。\r\n音频输出设备：%2")
+        .arg(musicPlayed ? QStringLiteral("和3秒背景音乐") : QString(), check.deviceName);
+}
+
+SoundTest::SoundTest(MainWindow& window) : QObject(&window), window_(window) {
+    setObjectName(QStringLiteral("SoundTest"));
+    ContextMenu& menu = window.menu();
+    QAction* item = menu.action(MenuItem::SoundTest);
+    connect(item, &QAction::triggered, this, &SoundTest::run);
+    // Greyed while the wheel runs or a check is playing.
+    connect(&menu, &QMenu::aboutToShow, this, [this, item] {
+        const DrawOnStage* draw = window_.draw();
+        item->setEnabled(!running_ && !(draw && draw->isDrawing()));
+    });
+}
+
+void SoundTest::run() {
+    const DrawOnStage* draw = window_.draw();
+    if (running_ || (draw && draw->isDrawing()))
+        return;
+    AppContext& ctx = window_.context();
+    QByteArray wav;
+    QFile sound(QStringLiteral(":/assets/win.wav"));
+    if (sound.open(QIODevice::ReadOnly))
+        wav = sound.readAll();
+    const bool musicOn = window_.menu().action(MenuItem::MusicOn)->isChecked();
+    const QString music = musicOn && QFileInfo(ctx.files.musicFile()).isFile() ? ctx.files.musicFile() : QString();
+    running_ = true;
+    const SoundCheck check = ctx.host.testSound(wav, music, kSoundTestMusicMs);
+    running_ = false;
+    answerWhenIdle(SoundTestMessage(check, !music.isEmpty()));
+}
+
+void SoundTest::answerWhenIdle(const QString& message) {
+    // The check let events in while it played: a draw may have started.
+    const DrawOnStage* draw = window_.draw();
+    if (draw && draw->isDrawing()) {
+        QTimer::singleShot(kIdleCheckMs, this, [this, message] { answerWhenIdle(message); });
+        return;
+    }
+    window_.context().host.messageBox(message, kOkOnly | kInformation, kSoundTestCaption);
+}
+
+}  // namespace quillaro

@@ -1,0 +1,38 @@
+#pragma once
+// The menu's sound check ("声音测试"): plays the win sound and, when the
+// music is switched on, three seconds of it, then says whether an audio
+// output device took them. Never during a draw: the item is greyed while
+// one runs, and an answer that comes while a draw has started meanwhile
+// waits until the wheel has landed.
+#include <QObject>
+#include <QString>
+
+#include "core/host/Host.h"
+
+namespace quillaro {
+
+class MainWindow;
+
+inline const QString kSoundTestCaption = QStringLiteral("声音测试");
+inline const QString kNoAudioOutputMessage = QStringLiteral("未检测到音频输出设备");
+inline constexpr int kSoundTestMusicMs = 3000;
+
+// The answer for what the check found; musicPlayed: the music was part of it.
+QString SoundTestMessage(const SoundCheck& check, bool musicPlayed);
+
+class SoundTest : public QObject {
+    Q_OBJECT
+public:
+    explicit SoundTest(MainWindow& window);
+
+    // The menu item's action.
+    void run();
+
+private:
+    void answerWhenIdle(const QString& message);
+
+    MainWindow& window_;
+    bool running_ = false;
+};
+
+}  // namespace quillaro

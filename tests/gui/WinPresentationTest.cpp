@@ -1,0 +1,407 @@
+// The win as the hall sees it: prize names on the wheel, the winner banner,
+// the "光圈" highlight and the slowing landing, on a real program folder.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/draw/SlowLanding.h"
+#include "gui/draw/Fireworks.h"
+#include "gui/draw/RollingDraw.h"
+#include "gui/draw/WinnerBanner.h"
+#include "gui/stage/StageLayout.h"
+#include "support/ProgramStage.h"
+
+using namespace quillaro;
+
+namespace {
+
+// Eight prizes with names and no pictures, drawn by probability from the
+// counts given (slot 1 first); fireworks counted instead of shown.
+struct Stage : test::ProgramStage {
+    int fireworksShown = 0;
+
+    explicit Stage(const QString& extra = QString(), const QString& counts = QStringLiteral("1,1,1,1,1,1,1,1"),
+                   bool pictures = false)
+        : ProgramStage(test::StageSetup{.config = configWith(extra, counts), .pictures = pictures}) {
+        draw_ = window().findChild<RollingDraw*>();
+        draw_->setFireworks([this] { ++fireworksShown; }, [] {});
+    }
+    static QString configWith(const QString& extra, const QString& counts) {
+        static const char16_t* numerals[] = {u"一", u"二", u"三", u"四", u"五", u"六", u"七", u"八"};
+        // The extra keys first: where a key repeats, the first counts.
+        QString config = QStringLiteral("[zbt]\r\n") + extra + QStringLiteral("lx=真\r\n");
+        const QStringList n = counts.split(u',');
+        for (int i = 0; i < 8; ++i) {
+            config += QString::fromUtf16(numerals[i]) + u'=' + n[i] + QStringLiteral("\r\n");
+            config += QStringLiteral("名称%1=奖品%2号\r\n").arg(QString::fromUtf16(numerals[i])).arg(i + 1);
+        }
+        return config;
+    }
+    RollingDraw& rolling() { return *draw_; }
+    WinnerBanner& banner() { return *draw_->banner(); }
+    HaloFrame& halo() { return *draw_->halo(); }
+    // Ticks until the wheel has landed; the number of ticks.
+    int tickUntilLanded(int most = 1000) {
+        int n = 0;
+        while (controls().stepTimer->interval() != 0 && n < most) {
+            tick();
+            ++n;
+        }
+        return n;
+    }
+    void drawOnce(int ticksBeforeStop = 3) {
+        pressStart();
+        tick(ticksBeforeStop);
+        pressStop();
+        tickUntilLanded();
+    }
+
+private:
+    RollingDraw* draw_ = nullptr;
+};
+
+QString onlySlot(int slot) {
+    QStringList counts(8, QStringLiteral("0"));
+    counts[slot - 1] = QStringLiteral("1");
+    return counts.join(u',');
+}
+
+}  // namespace
+
+// The panel shows each stored switch at start-up and "保存" stores it back.
+TEST(WinPresentation, PanelShowsAndStoresTheThreeSettings) {
+    struct Case {
+        const char* stored;  // nullptr: no keys
+        bool banner;
+        bool slow;
+        const char* style;
+    };
+    const Case cases[] = {{nullptr, true, false, "经典"},
+                          {"真", true, true, "经典"},
+                          {"假", false, false, "经典"},
+                          {"光圈", true, false, "光圈"},
+                          {"abc", true, false, "经典"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "(missing)");
+        QString config = QStringLiteral("[zbt]\r\n");
+        if (c.stored)
+            config += QStringLiteral("中奖横幅=%1\r\n减速停止=%1\r\n高亮样式=%1\r\n").arg(QString::fromUtf8(c.stored));
+        test::ProgramStage p(config);
+        MainControls& k = p.controls();
+        EXPECT_EQ(k.winnerBannerBox->isChecked(), c.banner);
+        EXPECT_EQ(k.slowLandingBox->isChecked(), c.slow);
+        EXPECT_EQ(k.highlightStyleBox->currentText(), QString::fromUtf8(c.style));
+
+        // Saving writes each one in its own form.
+        k.saveButton->click();
+        EXPECT_EQ(p.config(QStringLiteral("中奖横幅")), c.banner ? QStringLiteral("真") : QStringLiteral("假"));
+        EXPECT_EQ(p.config(QStringLiteral("减速停止")), c.slow ? QStringLiteral("真") : QStringLiteral("假"));
+        EXPECT_EQ(p.config(QStringLiteral("高亮样式")), QString::fromUtf8(c.style));
+    }
+    // Changed on the panel, kept after a restart.
+    test::ProgramStage p;
+    p.controls().winnerBannerBox->setChecked(false);
+    p.controls().slowLandingBox->setChecked(true);
+    p.controls().highlightStyleBox->setCurrentText(QStringLiteral("光圈"));
+    p.controls().saveButton->click();
+    p.restart();
+    EXPECT_FALSE(p.controls().winnerBannerBox->isChecked());
+    EXPECT_TRUE(p.controls().slowLandingBox->isChecked());
+    EXPECT_EQ(p.controls().highlightStyleBox->currentText(), QStringLiteral("光圈"));
+}
+
+TEST(WinPresentation, TheNamedWinnerIsBannerBigOverTheStageUntilTheNextStart) {
+    Stage s(QString(), onlySlot(6));
+    s.window().resize(1920, 1080);
+    MainControls& c = s.controls();
+    // A name on a slot without a picture is what the slot shows.
+    EXPECT_TRUE(c.SlotFrames[5]->showsCaption());
+    EXPECT_EQ(c.SlotFrames[5]->caption(), QStringLiteral("奖品6号"));
+
+    s.pressStart();
+    s.tick(2);
+    EXPECT_TRUE(s.banner().isHidden());
+    // The classic highlight empties its slot: no name there, the name moves
+    // to the result picture.
+    EXPECT_FALSE(c.SlotFrames[1]->showsCaption());
+    EXPECT_EQ(c.resultPicture->caption(), QStringLiteral("奖品2号"));
+    s.pressStop();
+    s.tick();
+    ASSERT_EQ(s.draw().HighlightSlot, 6);
+    EXPECT_TRUE(c.SlotFrames[5]->showsCaption());
+    ASSERT_FALSE(s.banner().isHidden());
+    EXPECT_EQ(s.banner().text(), QStringLiteral("恭喜获得奖品6号"));
+    EXPECT_EQ(s.banner().objectName(), QStringLiteral("中奖横幅"));
+    // Letters at least a tenth of the stage's height, across the middle.
+    QFont font;
+    font.setBold(true);
+    font.setPixelSize(s.banner().letterPixels());
+    EXPECT_GE(QFontMetrics(font).tightBoundingRect(s.banner().text()).height(), 1080 / 10);
+    EXPECT_EQ(s.banner().width(), 1920);
+    // Below the wheel, which it leaves in sight.
+    EXPECT_GT(s.banner().y(), c.wheelFrame->geometry().bottom());
+    EXPECT_LE(s.banner().geometry().bottom(), 1079);
+    // A wheel grown to leave no room below it: across the middle.
+    EnlargeWheelTimes(s.window(), 4);
+    s.window().resize(1920, 1080);
+    s.drawOnce();
+    EXPECT_NEAR(s.banner().geometry().center().y(), 540, 2);
+    // Over the wheel and the titles.
+    const QObjectList& siblings = s.window().children();
+    EXPECT_GT(siblings.indexOf(&s.banner()), siblings.indexOf(c.wheelFrame));
+    EXPECT_GT(siblings.indexOf(&s.banner()), siblings.indexOf(c.mainTitle));
+
+    // It stays through ticks and goes at the next start press.
+    s.tick(3);
+    EXPECT_FALSE(s.banner().isHidden());
+    s.pressStart();
+    EXPECT_TRUE(s.banner().isHidden());
+}
+
+TEST(WinPresentation, NoBannerWhenSwitchedOffOrTheSlotHasNoName) {
+    {
+        Stage s(QStringLiteral("中奖横幅=假\r\n"), onlySlot(3));
+        s.drawOnce();
+        EXPECT_EQ(s.draw().HighlightSlot, 3);
+        EXPECT_TRUE(s.banner().isHidden());
+        // Switched on on the panel, it shows from the next win on.
+        s.controls().winnerBannerBox->setChecked(true);
+        s.drawOnce();
+        EXPECT_FALSE(s.banner().isHidden());
+    }
+    {
+        Stage s(QStringLiteral("名称三=\r\n"), onlySlot(3));
+        s.drawOnce();
+        EXPECT_EQ(s.draw().HighlightSlot, 3);
+        EXPECT_TRUE(s.banner().isHidden());
+    }
+}
+
+TEST(WinPresentation, ALongNameStaysOnTheStageInLettersATenthOfItsHeight) {
+    const QString longName = QStringLiteral("特等奖 豪华双人海岛七日游含往返机票与五星级酒店住宿");
+    Stage s(QStringLiteral("名称一=%1\r\n").arg(longName), onlySlot(1));
+    s.window().show();
+    s.window().resize(1280, 720);
+    s.drawOnce();
+    ASSERT_FALSE(s.banner().isHidden());
+    EXPECT_EQ(s.banner().text(), QStringLiteral("恭喜获得") + longName);
+    EXPECT_GE(s.banner().letterPixels(), 72);
+    ASSERT_EQ(s.banner().lines().size(), 2);
+    QFont font;
+    font.setBold(true);
+    font.setPixelSize(s.banner().letterPixels());
+    for (const QString& line : s.banner().lines())
+        EXPECT_LE(QFontMetrics(font).horizontalAdvance(line), 1280) << line.toStdString();
+    // A resized stage lays it out again.
+    s.window().resize(1920, 1080);
+    EXPECT_EQ(s.banner().width(), 1920);
+    EXPECT_GE(s.banner().letterPixels(), 108);
+}
+
+TEST(WinPresentation, FireworksNeverDrawOverTheBanner) {
+    test::ProgramStage p(Stage::configWith(QString(), onlySlot(2)));
+    p.window().resize(1920, 1080);
+    p.controls().effectsOffBox->setChecked(false);
+    p.pressStart();
+    p.tick(2);
+    p.pressStop();
+    auto* overlay = p.window().findChild<FireworksOverlay*>();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->drawable(), QRegion(overlay->rect()));
+    p.tick();
+    auto* banner = p.window().findChild<WinnerBanner*>();
+    ASSERT_FALSE(banner->isHidden());
+    EXPECT_EQ(overlay->drawable(), QRegion(overlay->rect()) - banner->geometry());
+    // What the overlay paints stays off the band.
+    QImage frame(overlay->size(), QImage::Format_ARGB32_Premultiplied);
+    for (double t : {0.6, 1.0, 1.4}) {
+        frame.fill(Qt::transparent);
+        QPainter painter(&frame);
+        painter.setClipRegion(overlay->drawable());
+        overlay->fireworks().render(painter, t);
+        painter.end();
+        const QRect band = banner->geometry();
+        int lit = 0;
+        for (int y = band.top(); y <= band.bottom(); y += 3)
+            for (int x = 0; x < frame.width(); x += 3)
+                lit += qAlpha(frame.pixel(x, y)) != 0;
+        EXPECT_EQ(lit, 0) << t;
+    }
+}
+
+TEST(WinPresentation, HaloKeepsThePictureEnlargedAndAfterTheLandingDimsTheOthers) {
+    Stage s(QStringLiteral("高亮样式=光圈\r\n"), onlySlot(4), /*pictures=*/true);
+    MainControls& c = s.controls();
+    s.pressStart();
+    s.tick(2);
+    PictureBox* lit = c.SlotFrames[1];
+    EXPECT_EQ(s.draw().HighlightSlot, 2);
+    // The slot keeps its picture and gets no bevel; the result shows it too.
+    EXPECT_EQ(lit->picture().bytes, s.prizePicture(2));
+    EXPECT_EQ(lit->border(), PictureBox::Border::None);
+    EXPECT_EQ(c.resultPicture->picture().bytes, s.prizePicture(2));
+    ASSERT_FALSE(s.halo().isHidden());
+    EXPECT_EQ(s.halo().slot(), lit);
+    EXPECT_EQ(s.halo().parentWidget(), lit->parentWidget());
+    EXPECT_NEAR(s.halo().pictureRect().width(), lit->width() * 1.1, 1);
+    EXPECT_NEAR(s.halo().pictureRect().height(), lit->height() * 1.1, 1);
+    EXPECT_LE((s.halo().pictureRect().center() - lit->geometry().center()).manhattanLength(), 1);
+    EXPECT_TRUE(s.halo().geometry().contains(s.halo().pictureRect()));
+    // Drawn gold round the picture.
+    const QImage drawn = s.halo().grab().toImage();
+    const QColor edge = drawn.pixelColor(drawn.width() / 2, s.halo().pictureRect().top() - s.halo().y() - 2);
+    EXPECT_GT(edge.red(), 200);
+    EXPECT_GT(edge.green(), 140);
+    EXPECT_LT(edge.blue(), 160);
+    // Every slot left behind has its picture; nothing is dimmed while rolling.
+    s.tick();
+    EXPECT_EQ(s.halo().slot(), c.SlotFrames[2]);
+    EXPECT_EQ(c.SlotFrames[1]->picture().bytes, s.prizePicture(2));
+    for (PictureBox* slot : c.SlotFrames)
+        EXPECT_FALSE(slot->dimmed());
+
+    s.pressStop();
+    s.tick();
+    ASSERT_EQ(s.draw().HighlightSlot, 4);
+    EXPECT_EQ(s.halo().slot(), c.SlotFrames[3]);
+    EXPECT_FALSE(s.halo().isHidden());
+    for (int slot = 1; slot <= 8; ++slot) {
+        EXPECT_EQ(c.SlotFrames[slot - 1]->dimmed(), slot != 4) << slot;
+        EXPECT_EQ(c.SlotFrames[slot - 1]->picture().bytes, s.prizePicture(slot)) << slot;
+    }
+    EXPECT_EQ(s.dir.won(4), "1");
+    // A dimmed slot is drawn at half its brightness.
+    const QColor bright = c.SlotFrames[3]->grab().toImage().pixelColor(50, 30);
+    c.SlotFrames[3]->setDimmed(true);
+    const QColor dim = c.SlotFrames[3]->grab().toImage().pixelColor(50, 30);
+    EXPECT_NEAR(dim.value(), bright.value() / 2, 6);
+    c.SlotFrames[3]->setDimmed(false);
+
+    // The glow follows its slot when the wheel grows.
+    EnlargeWheel(s.window());
+    EXPECT_LE((s.halo().pictureRect().center() - c.SlotFrames[3]->geometry().center()).manhattanLength(), 1);
+
+    // The next start clears the marks; a classic draw after it takes the
+    // picture out as designed, and puts it back.
+    c.highlightStyleBox->setCurrentText(QStringLiteral("经典"));
+    s.pressStart();
+    EXPECT_TRUE(s.halo().isHidden());
+    for (PictureBox* slot : c.SlotFrames)
+        EXPECT_FALSE(slot->dimmed());
+    EXPECT_EQ(c.SlotFrames[3]->picture().bytes, s.prizePicture(4));
+    s.tick();
+    EXPECT_TRUE(c.SlotFrames[0]->picture().isEmpty());
+    EXPECT_EQ(c.SlotFrames[0]->border(), PictureBox::Border::Raised);
+    EXPECT_TRUE(s.halo().isHidden());
+}
+
+TEST(WinPresentation, HaloOverANamedSlotWithoutPictureShowsTheName) {
+    Stage s(QStringLiteral("高亮样式=光圈\r\n"), onlySlot(5));
+    s.pressStart();
+    s.tick(5);
+    EXPECT_TRUE(s.controls().SlotFrames[4]->showsCaption());
+    EXPECT_EQ(s.halo().slot(), s.controls().SlotFrames[4]);
+    s.pressStop();
+    s.tick();
+    EXPECT_EQ(s.banner().text(), QStringLiteral("恭喜获得奖品5号"));
+    EXPECT_TRUE(s.controls().SlotFrames[4]->showsCaption());
+}
+
+// For every slot the stop can come on and every prize it can draw, the
+// slowing runs one slot per step, each wait as long as the last or longer,
+// for two to three seconds, and lands on the prize drawn at the press.
+TEST(SlowLanding, LandsOnThePrizeDrawnAtThePressFromEveryStopPosition) {
+    for (int winner = 1; winner <= 8; ++winner) {
+        Stage s(QStringLiteral("减速停止=真\r\n"), onlySlot(winner));
+        for (int stopAt = 1; stopAt <= 8; ++stopAt) {
+            SCOPED_TRACE(testing::Message() << "winner " << winner << ", stop at " << stopAt);
+            s.pressStart();
+            s.tick(8 + stopAt);
+            ASSERT_EQ(s.draw().HighlightSlot, stopAt);
+            const int fireworksBefore = s.fireworksShown;
+            const int wavesBefore = s.host.wavesPlayed;
+            s.pressStop();
+            ASSERT_TRUE(s.rolling().isSlowing());
+            EXPECT_EQ(s.rolling().slowingWinner(), winner);
+            const std::vector<int> plan = s.rolling().slowingPlan();
+            EXPECT_EQ(s.controls().stepTimer->interval(), plan.front());
+            EXPECT_EQ(s.fireworksShown, fireworksBefore);  // they wait for the landing
+            int total = 0;
+            int previous = stopAt;
+            for (size_t step = 0; step < plan.size(); ++step) {
+                total += plan[step];
+                if (step > 0) {
+                    EXPECT_GE(plan[step], plan[step - 1]);
+                }
+                EXPECT_EQ(s.controls().stepTimer->interval(), plan[step]);
+                ASSERT_EQ(s.host.wavesPlayed, wavesBefore);
+                s.tick();
+                EXPECT_EQ(s.draw().HighlightSlot, previous % 8 + 1) << "step " << step;
+                previous = s.draw().HighlightSlot;
+            }
+            EXPECT_GE(total, 2000);
+            EXPECT_LE(total, 3000);
+            EXPECT_FALSE(s.rolling().isSlowing());
+            EXPECT_EQ(s.draw().HighlightSlot, winner);
+            EXPECT_EQ(s.controls().stepTimer->interval(), 0);
+            EXPECT_EQ(s.host.wavesPlayed, wavesBefore + 1);
+            EXPECT_EQ(s.fireworksShown, fireworksBefore + 1);
+            EXPECT_EQ(s.dir.won(winner), QString::number(stopAt));
+            EXPECT_EQ(s.banner().text(), QStringLiteral("恭喜获得奖品%1号").arg(winner));
+        }
+    }
+}
+
+TEST(SlowLanding, PressesDuringTheSlowingChangeNothing) {
+    Stage s(QStringLiteral("减速停止=真\r\n自动停止=1\r\n"), QStringLiteral("1,1,1,1,1,1,1,1"));
+    MainControls& c = s.controls();
+    s.pressStart();
+    s.tick(4);
+    s.pressStop();
+    ASSERT_TRUE(s.rolling().isSlowing());
+    const int winner = s.rolling().slowingWinner();
+    // A second draw would reseed from the clock, which has moved on.
+    const int32_t randomState = s.draw().RandomState;
+    const std::vector<int> plan = s.rolling().slowingPlan();
+    s.host.uptime += 12345;
+    s.tick(2);
+    // The stop label again, the keys, the hidden button, the automatic stop.
+    s.pressStop();
+    s.key(Qt::Key_Space);
+    c.startStopButton->click();
+    s.rolling().StartStopToggle();
+    emit c.autoStopTimer->tick();
+    EXPECT_TRUE(s.rolling().isSlowing());
+    EXPECT_FALSE(s.draw().RollingFlag);
+    EXPECT_EQ(s.rolling().slowingWinner(), winner);
+    EXPECT_EQ(s.draw().RandomState, randomState);
+    EXPECT_EQ(s.rolling().slowingPlan(), plan);
+    EXPECT_TRUE(s.host.messages.isEmpty());
+    s.tickUntilLanded();
+    EXPECT_EQ(s.draw().HighlightSlot, winner);
+    int won = 0;
+    for (int slot = 1; slot <= 8; ++slot)
+        won += s.dir.won(slot).toInt();
+    EXPECT_EQ(won, 1);
+    // Then the next start works as ever.
+    s.pressStart();
+    EXPECT_TRUE(s.draw().RollingFlag);
+}
+
+TEST(SlowLanding, OffByDefaultTheVeryNextStepLands) {
+    Stage s(QString(), onlySlot(7));
+    EXPECT_FALSE(s.controls().slowLandingBox->isChecked());
+    s.pressStart();
+    s.tick(2);
+    s.pressStop();
+    EXPECT_FALSE(s.rolling().isSlowing());
+    EXPECT_EQ(s.fireworksShown, 1);
+    s.tick();
+    EXPECT_EQ(s.draw().HighlightSlot, 7);
+    EXPECT_EQ(s.controls().stepTimer->interval(), 0);
+}
