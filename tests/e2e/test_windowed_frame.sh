@@ -33,13 +33,13 @@ eval "$(xdotool getwindowgeometry --shell "$id")"
 ((WIDTH < 1900 && HEIGHT < 1060)) || fail "the inside is ${WIDTH}x${HEIGHT}, as large as the whole window"
 screenshot windowed >/dev/null
 
-# Right click, "界面大小" (fifth from the bottom), "全屏" (its first item).
-menu_choose 960 900 Up Up Up Up Up Right Return
+# Right click, "界面大小" (sixth from the bottom), "全屏" (its first item).
+menu_choose 960 900 Up Up Up Up Up Up Right Return
 expect_frame "0 0 1920 1080" "full screen"
 [[ "$(ini_value config.a zbt 界面大小)" == "全屏" ]] || fail "full screen was not stored"
 
 # And back to "窗口" (its second item).
-menu_choose 960 900 Up Up Up Up Up Right Down Return
+menu_choose 960 900 Up Up Up Up Up Up Right Down Return
 expect_frame "0 0 1900 1060" "windowed from the menu"
 [[ "$(ini_value config.a zbt 界面大小)" == "窗口" ]] || fail "windowed was not stored"
 is_running || fail "program ended"
