@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Measures the real program under Xvfb at 1920x1080: the actual intervals
-# between rolling steps at 30 ms and at 10 ms (median and worst), and the CPU
-# it uses while rolling and while the fireworks play.
+# Measures the real program under Xvfb at 1920x1080 (or MEASURE_SCREEN, e.g.
+# 3840x2160, where the stage is drawn at twice its units): the actual
+# intervals between rolling steps at 30 ms and at 10 ms (median and worst),
+# and the CPU it uses while rolling and while the fireworks play.
 #   bash tools/measure_rolling.sh build/quillaro
+#   MEASURE_SCREEN=3840x2160 bash tools/measure_rolling.sh build/quillaro
 source "$(dirname "$0")/../tests/e2e/lib.sh" "${1:-build/quillaro}"
-start_xvfb
+XVFB_SCREEN="${MEASURE_SCREEN:-1920x1080}x24" start_xvfb
+log "screen ${MEASURE_SCREEN:-1920x1080}"
 
 cpu_ticks() {
     is_running || fail "the program ended during the measurement"

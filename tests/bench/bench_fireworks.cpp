@@ -1,4 +1,5 @@
-// Cost of one fireworks frame on a 1920 x 1080 stage.
+// Cost of one fireworks frame on a 1920 x 1080 stage, drawn at one and at
+// two device pixels a unit (a 3840 x 2160 screen).
 //   BM_FireworksFrame/<style>/<ms>: one frame at that moment of the show.
 //   BM_FireworksShowing/<style>: every frame of a whole showing at 60 frames
 //     a second; counters give the median, 95th percentile and worst frame.
@@ -25,8 +26,9 @@ namespace {
 
 const QSize kScreen(1920, 1080);
 
-QImage Stage() {
-    QImage image(kScreen, QImage::Format_ARGB32_Premultiplied);
+QImage Stage(int scale = 1) {
+    QImage image(kScreen * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(QColor(220, 0, 0));
     return image;
 }
@@ -50,7 +52,7 @@ BENCHMARK(BM_FireworksFrame)
 
 void BM_FireworksShowing(benchmark::State& state) {
     const FireworksShow show(StyleArg(state), 2024, kScreen);
-    QImage image = Stage();
+    QImage image = Stage(int(state.range(1)));
     QPainter painter(&image);
     std::vector<double> frameMs;
     for (auto _ : state) {
@@ -66,7 +68,8 @@ void BM_FireworksShowing(benchmark::State& state) {
     state.counters["p95_ms"] = frameMs[frameMs.size() * 95 / 100];
     state.counters["worst_ms"] = frameMs.back();
 }
-BENCHMARK(BM_FireworksShowing)->DenseRange(4, 6)->Unit(benchmark::kMillisecond)->Iterations(5);
+// Second argument: device pixels a unit (1: 1920 x 1080, 2: 3840 x 2160).
+BENCHMARK(BM_FireworksShowing)->ArgsProduct({{4, 5, 6}, {1, 2}})->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_StageBehindFireworks(benchmark::State& state) {
     test::TempProgramDir dir;
