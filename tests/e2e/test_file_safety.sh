@@ -43,7 +43,9 @@ if ! mount -t tmpfs -o size=20m tmpfs "$DISK" 2>"$WORK/mount.log"; then
 fi
 unmount_disk() { umount -l "$DISK" 2>/dev/null || true; cleanup; }
 trap unmount_disk EXIT
-cp "$PROG/quillaro" "$DISK/quillaro"
+# The program without its debugging information, so that it leaves room on
+# the small disk however large the debug build grows.
+strip -o "$DISK/quillaro" "$PROG/quillaro"
 PROG="$DISK"
 write_gbk config.a <<'INI'
 [zbt]

@@ -10,7 +10,7 @@
 
 #include "gui/app/Composer.h"
 #include "gui/stage/StageLayout.h"
-#include "gui/dialogs/DialogMessages.h"
+#include "gui/stage/SaveNotice.h"
 #include "support/ProgramStage.h"
 #include "gui/widgets/DesignTimer.h"
 #include "gui/widgets/Widgets.h"

@@ -13,7 +13,7 @@
 #include "core/draw/DrawMessages.h"
 #include "core/store/DrawJournal.h"
 #include "core/text/TextNumber.h"
-#include "gui/dialogs/DialogMessages.h"
+#include "gui/stage/SaveNotice.h"
 #include "gui/dialogs/JournalWindow.h"
 #include "gui/dialogs/ResultsWindow.h"
 #include "support/ProgramStage.h"

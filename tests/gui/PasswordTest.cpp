@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 
-#include "gui/dialogs/DialogMessages.h"
+#include "gui/stage/SaveNotice.h"
 #include "core/cipher/PasswordCipher.h"
 #include "gui/dialogs/PasswordWindow.h"
 #include "gui/dialogs/PrizeSettingsWindow.h"

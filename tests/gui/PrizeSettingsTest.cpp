@@ -8,7 +8,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "gui/dialogs/DialogMessages.h"
+#include "gui/stage/SaveNotice.h"
 #include "gui/dialogs/PrizeSettingsWindow.h"
 #include "gui/dialogs/ResultsWindow.h"
 #include "support/ProgramStage.h"

@@ -168,7 +168,7 @@ TEST(RebuildPool, CountsFromModeSettingsAndWonCounts) {
         f.draw.SlotCounts = c.before;
         f.draw.PrizePool.units = {9, 9, 9, 9, 9, 9, 9, 9};  // the previous box is replaced
 
-        EXPECT_EQ(f.engine.Mode(), c.mode);
+        EXPECT_EQ(f.engine.mode(), c.mode);
         EXPECT_EQ(f.engine.RebuildPool(), c.length);
         EXPECT_EQ(f.draw.SlotCounts, c.after);
         for (int i = 0; i < 8; ++i)

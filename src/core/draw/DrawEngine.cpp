@@ -42,7 +42,7 @@ DrawMode modeIn(const SettingsFile& settings) {
 }
 }  // namespace
 
-DrawMode DrawEngine::Mode() const { return modeIn(SettingsFile(files_.settingsFile())); }
+DrawMode DrawEngine::mode() const { return modeIn(SettingsFile(files_.settingsFile())); }
 
 int64_t DrawEngine::RebuildPool() {
     state_.PrizePool = {};

@@ -49,7 +49,7 @@ public:
     // when high < low.
     int64_t RandomInRange(int64_t low, int64_t high);
 
-    DrawMode Mode() const;
+    DrawMode mode() const;
 
 private:
     DrawState& state_;

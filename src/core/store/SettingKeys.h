@@ -18,6 +18,14 @@ struct SettingKey {
 
 namespace keys {
 
+// The keys of slots 1..8 (index 0..7), one section.
+constexpr std::array<SettingKey, 8> EightKeys(const char16_t* section, std::array<const char16_t*, 8> names) {
+    std::array<SettingKey, 8> eight{};
+    for (size_t i = 0; i < eight.size(); ++i)
+        eight[i] = {section, names[i]};
+    return eight;
+}
+
 inline constexpr char16_t kMain[] = u"zbt";
 inline constexpr char16_t kFonts[] = u"yanse";
 inline constexpr char16_t kResults[] = u"zjjg";
@@ -60,24 +68,10 @@ inline constexpr SettingKey kDrawMode{kMain, u"lx"};
 inline constexpr SettingKey kPassword{kMain, u"password"};
 // Units of each prize slot 1..8 (index 0..7); when "一" is missing start-up
 // holds 1, 2, 4, 8, 10, 15, 20, 50, while a draw counts a missing key as 0.
-inline constexpr std::array<SettingKey, 8> kUnitCounts{{{kMain, u"一"},
-                                                        {kMain, u"二"},
-                                                        {kMain, u"三"},
-                                                        {kMain, u"四"},
-                                                        {kMain, u"五"},
-                                                        {kMain, u"六"},
-                                                        {kMain, u"七"},
-                                                        {kMain, u"八"}}};
+inline constexpr auto kUnitCounts = EightKeys(kMain, {u"一", u"二", u"三", u"四", u"五", u"六", u"七", u"八"});
 // Name of prize slot 1..8 (index 0..7), shown on the wheel where the slot
 // has no picture and in the winner banner; missing = no name.
-inline constexpr std::array<SettingKey, 8> kPrizeNames{{{kMain, u"名称一"},
-                                                        {kMain, u"名称二"},
-                                                        {kMain, u"名称三"},
-                                                        {kMain, u"名称四"},
-                                                        {kMain, u"名称五"},
-                                                        {kMain, u"名称六"},
-                                                        {kMain, u"名称七"},
-                                                        {kMain, u"名称八"}}};
+inline constexpr auto kPrizeNames = EightKeys(kMain, {u"名称一", u"名称二", u"名称三", u"名称四", u"名称五", u"名称六", u"名称七", u"名称八"});
 // The win as the hall sees it, set on the display settings panel.
 // "假" = no winner banner; anything else (missing too) shows it.
 inline constexpr SettingKey kWinnerBanner{kMain, u"中奖横幅"};
@@ -88,14 +82,7 @@ inline constexpr SettingKey kHighlightStyle{kMain, u"高亮样式"};
 // anything else (missing too) lands at the very next step.
 inline constexpr SettingKey kSlowLanding{kMain, u"减速停止"};
 // Won counts of slot 1..8 (index 0..7) in jieguo.a; missing counts 0.
-inline constexpr std::array<SettingKey, 8> kWonCounts{{{kResults, u"j1"},
-                                                       {kResults, u"j2"},
-                                                       {kResults, u"j3"},
-                                                       {kResults, u"j4"},
-                                                       {kResults, u"j5"},
-                                                       {kResults, u"j6"},
-                                                       {kResults, u"j7"},
-                                                       {kResults, u"j8"}}};
+inline constexpr auto kWonCounts = EightKeys(kResults, {u"j1", u"j2", u"j3", u"j4", u"j5", u"j6", u"j7", u"j8"});
 
 // A title's font: without its colour key start-up keeps the design font;
 // with it, a missing face is the default face and a missing size 0.

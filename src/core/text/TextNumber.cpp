@@ -11,6 +11,14 @@ namespace quillaro {
 
 namespace {
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// How many digits follow position from in text.
+qsizetype digitsAt(const QString& text, qsizetype from) {
+    qsizetype end = from;
+    while (end < text.size() && isDigit(text[end]))
+        ++end;
+    return end - from;
+}
 }  // namespace
 
 double TextToNumber(const QString& text) {
@@ -21,20 +29,12 @@ double TextToNumber(const QString& text) {
     const qsizetype start = i;
     if (i < n && (text[i] == u'+' || text[i] == u'-'))
         ++i;
-    qsizetype digits = 0;
-    while (i < n && isDigit(text[i])) {
-        ++i;
-        ++digits;
-    }
+    qsizetype digits = digitsAt(text, i);
+    i += digits;
     if (i < n && text[i] == u'.') {
-        qsizetype j = i + 1;
-        qsizetype fraction = 0;
-        while (j < n && isDigit(text[j])) {
-            ++j;
-            ++fraction;
-        }
+        const qsizetype fraction = digitsAt(text, i + 1);
         if (digits + fraction > 0) {
-            i = j;
+            i += 1 + fraction;
             digits += fraction;
         }
     }
@@ -45,13 +45,9 @@ double TextToNumber(const QString& text) {
         qsizetype j = i + 1;
         if (j < n && (text[j] == u'+' || text[j] == u'-'))
             ++j;
-        qsizetype expDigits = 0;
-        while (j < n && isDigit(text[j])) {
-            ++j;
-            ++expDigits;
-        }
+        const qsizetype expDigits = digitsAt(text, j);
         if (expDigits > 0)
-            end = j;
+            end = j + expDigits;
     }
     // from_chars is locale-independent, unlike strtod under a setlocale()d Qt.
     std::string ascii = text.mid(start, end - start).toStdString();

@@ -9,7 +9,7 @@
 #include "gui/stage/MainWindow.h"
 #include "gui/stage/SaveNotice.h"
 #include "gui/stage/StageLayout.h"
-#include "gui/dialogs/DialogMessages.h"
+
 #include "gui/stage/ContextMenu.h"
 #include "core/store/DisplayChoices.h"
 #include "core/store/PrizeNames.h"

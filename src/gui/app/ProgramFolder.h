@@ -3,12 +3,9 @@
 #include "core/store/FolderLock.h"
 #include "core/store/ProgramFiles.h"
 #include "core/host/Host.h"
+#include "core/text/Messages.h"
 
 namespace quillaro {
-
-inline const QString kAlreadyRunningMessage = QStringLiteral("此文件夹中的Quillaro已在运行。");
-// %1: which folder and why.
-inline const QString kEventFolderUnusableMessage = QStringLiteral("活动文件夹无法使用：%1。");
 
 // Locks the folder (or tells the operator that another copy runs there and
 // returns false without touching any file), removes the temporary files a

@@ -12,7 +12,7 @@
 #include "gui/stage/StageLayout.h"
 #include "gui/stage/DrawOnStage.h"
 #include "gui/stage/MainWindow.h"
-#include "gui/dialogs/DialogMessages.h"
+#include "gui/stage/SaveNotice.h"
 #include "core/draw/StepInterval.h"
 #include "core/store/SettingsStore.h"
 #include "gui/widgets/DesignTimer.h"

@@ -5,7 +5,7 @@
 
 #include "core/draw/DrawMessages.h"
 #include "core/draw/DrawRecords.h"
-#include "gui/dialogs/DialogMessages.h"
+#include "gui/stage/SaveNotice.h"
 #include "gui/dialogs/JournalWindow.h"
 #include "gui/dialogs/PasswordWindow.h"
 #include "gui/stage/AppContext.h"

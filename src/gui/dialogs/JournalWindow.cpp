@@ -8,7 +8,7 @@
 #include <QTableWidget>
 
 #include "core/store/SafeFile.h"
-#include "gui/dialogs/DialogMessages.h"
+#include "gui/stage/SaveNotice.h"
 #include "gui/stage/AppContext.h"
 #include "gui/stage/MainWindow.h"
 #include "gui/widgets/DesignFont.h"

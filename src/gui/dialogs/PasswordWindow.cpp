@@ -6,7 +6,7 @@
 
 #include "gui/stage/AppContext.h"
 #include "gui/stage/MainWindow.h"
-#include "gui/dialogs/DialogMessages.h"
+#include "gui/stage/SaveNotice.h"
 #include "core/cipher/PasswordCipher.h"
 #include "gui/dialogs/PrizeSettingsWindow.h"
 #include "gui/dialogs/ResultsWindow.h"
@@ -15,7 +15,6 @@
 namespace quillaro {
 
 namespace {
-
 
 // Two letters per password byte after the two salt letters must fit in what
 // a stored value can hold, or the password could never be read back whole.

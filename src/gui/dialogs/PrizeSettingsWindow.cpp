@@ -8,7 +8,7 @@
 
 #include "gui/stage/AppContext.h"
 #include "gui/stage/MainWindow.h"
-#include "gui/dialogs/DialogMessages.h"
+#include "gui/stage/SaveNotice.h"
 #include "core/store/PrizeNames.h"
 #include "core/store/SettingsStore.h"
 #include "gui/widgets/DesignFont.h"
@@ -18,7 +18,6 @@
 namespace quillaro {
 
 namespace {
-
 
 const QString kExplanation = QStringLiteral(
     "1.按奖品数量抽奖：\r\n"

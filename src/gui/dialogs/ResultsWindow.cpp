@@ -7,7 +7,7 @@
 
 #include "gui/stage/AppContext.h"
 #include "gui/stage/MainWindow.h"
-#include "gui/dialogs/DialogMessages.h"
+#include "gui/stage/SaveNotice.h"
 #include "core/draw/DrawMessages.h"
 #include "core/draw/DrawRecords.h"
 #include "core/store/ResultsStore.h"

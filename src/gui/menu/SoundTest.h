@@ -8,13 +8,12 @@
 #include <QString>
 
 #include "core/host/Host.h"
+#include "core/text/Messages.h"
 
 namespace quillaro {
 
 class MainWindow;
 
-inline const QString kSoundTestCaption = QStringLiteral("声音测试");
-inline const QString kNoAudioOutputMessage = QStringLiteral("未检测到音频输出设备");
 inline constexpr int kSoundTestMusicMs = 3000;
 
 // The answer for what the check found; musicPlayed: the music was part of it.

@@ -1,10 +1,31 @@
 #pragma once
-// What the settings dialogs and the password tell the operator.
+// Every sentence the program says to the operator, in one place: message
+// box texts and captions, and the reasons a file could not be used. Where
+// and when each is shown is up to the code that shows it.
 #include <QString>
 
-#include "gui/stage/SaveNotice.h"
-
 namespace quillaro {
+
+// ---- The draw
+
+inline const QString kDrawCaption = QStringLiteral("Quillaro信息提示");
+inline const QString kEmptyBoxMessage =
+    QStringLiteral("1．如果是第一次运行程序，请先点击右键，选择奖项设置菜单，进行奖项设置！") +
+    QStringLiteral("\r\n") + QStringLiteral("\r\n") +
+    QStringLiteral("————————————————————————————") +  // 28 × U+2014
+    QStringLiteral("\r\n") + QStringLiteral("\r\n") +
+    QStringLiteral("2．如果是按奖品数量方式正在抽奖！应该是奖品数量已抽取完毕，清空抽奖结果后可以再重新抽奖！");
+inline const QString kWinNotSavedMessage = QStringLiteral("中奖结果未能保存！请检查程序文件夹是否可写。");
+// The landing stands, but its line could not be added to 抽奖记录.csv.
+inline const QString kJournalNotSavedMessage = QStringLiteral("抽奖记录未能保存！请检查程序文件夹是否可写。");
+
+// ---- Start-up and the event folder
+
+inline const QString kAlreadyRunningMessage = QStringLiteral("此文件夹中的Quillaro已在运行。");
+// %1: which folder and why.
+inline const QString kEventFolderUnusableMessage = QStringLiteral("活动文件夹无法使用：%1。");
+
+// ---- Settings, results, the journal and the password
 
 // Prize settings.
 inline const QString kSavedMessage = QStringLiteral("设置成功！");
@@ -35,7 +56,6 @@ inline const QString kPasswordSetMessage = QStringLiteral("设置成功！请牢
 inline const QString kNoPasswordMessage = QStringLiteral("您没有设置任何密码！");
 inline const QString kResultsPasswordPrompt =
     QStringLiteral("请输入密码（这里密码与奖项设置是同一个密码，初始密码为空！）");
-
 // A write that did not reach the disk is never reported as done.
 inline const QString kResultsNotClearedMessage = QStringLiteral("中奖结果未能清空！请检查程序文件夹是否可写。");
 inline const QString kPasswordNotSavedMessage = QStringLiteral("密码未能保存！请检查程序文件夹是否可写。");
@@ -43,9 +63,31 @@ inline const QString kPasswordNotSavedMessage = QStringLiteral("密码未能保�
 // password could never be typed again.
 inline const QString kPasswordTooLongMessage =
     QStringLiteral("密码太长，未能保存！密码最多 %1 个字节（约 %2 个汉字）。");
-
 // Display settings: a rolling speed the wheel could not step at.
 inline const QString kStepIntervalInvalidMessage =
     QStringLiteral("滚动速度须为 1 到 10000 之间的整数（毫秒），请改正后再保存！");
+
+// ---- A change that did not reach the disk
+
+inline const QString kSettingsNotSavedMessage = QStringLiteral("设置未能保存！请检查程序文件夹是否可写。");
+inline const QString kPictureNotSavedMessage = QStringLiteral("图片未能保存！请检查程序文件夹是否可写。");
+inline const QString kBackgroundNotRemovedMessage = QStringLiteral("背景图未能取消！请检查程序文件夹是否可写。");
+inline const QString kMusicNotSavedMessage = QStringLiteral("背景音乐未能保存！请检查程序文件夹是否可写。");
+
+// ---- The sound check
+
+inline const QString kSoundTestCaption = QStringLiteral("声音测试");
+inline const QString kNoAudioOutputMessage = QStringLiteral("未检测到音频输出设备");
+
+// ---- What went wrong with a file
+namespace reasons {
+inline const QString kDiskFull = QStringLiteral("磁盘已满");
+inline const QString kWriteProtected = QStringLiteral("文件夹或文件不可写");
+inline const QString kIsFolder = QStringLiteral("这个名字是一个文件夹");
+inline const QString kNotRegularFile = QStringLiteral("它不是普通文件");
+inline const QString kTooLarge = QStringLiteral("文件太大");
+inline const QString kUnreadable = QStringLiteral("文件无法读取");
+inline const QString kSourceUnreadable = QStringLiteral("所选文件无法读取");
+}  // namespace reasons
 
 }  // namespace quillaro
