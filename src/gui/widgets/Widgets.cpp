@@ -255,6 +255,7 @@ void HaloFrame::showOver(PictureBox* slot) {
         if (slot_)
             slot_->removeEventFilter(this);
         slot_ = slot;
+        watchedSlot_ = slot;
         if (slot_)
             slot_->installEventFilter(this);
     }
@@ -285,16 +286,11 @@ void HaloFrame::place() {
 }
 
 bool HaloFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == slot_) {
-        switch (event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-            place();
-            break;
-        default:
-            break;
-        }
-    }
+    // Compared as objects: a slot being destroyed is no PictureBox any more,
+    // and its last events must not be looked at as one.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Move || type == QEvent::Resize) && watched == watchedSlot_)
+        place();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -135,6 +135,7 @@ private:
     int margin() const;
 
     QPointer<PictureBox> slot_;
+    const QObject* watchedSlot_ = nullptr;  // slot_, for comparing only
     QImage glow_;
 };
 
