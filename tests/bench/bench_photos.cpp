@@ -40,6 +40,7 @@
 #include "gui/app/Fonts.h"
 #include "gui/app/ProgramWindow.h"
 #include "gui/draw/RollingDraw.h"
+#include "bench/StepTiming.h"
 #include "gui/stage/AppContext.h"
 #include "gui/widgets/DesignTimer.h"
 #include "gui/widgets/Widgets.h"
@@ -176,23 +177,8 @@ void runSteps(benchmark::State& state) {
     std::sort(busy.begin(), busy.end());
     state.counters["busy_median_ms"] = busy.empty() ? 0 : busy[busy.size() / 2];
     state.counters["busy_worst_ms"] = busy.empty() ? 0 : busy.back();
-    // A lap so that every picture is in its box and scaled to it.
-    for (int i = 0; i < 8; ++i) {
-        draw->StepTick();
-        QCoreApplication::processEvents();
-    }
-    std::vector<double> ms;
-    QElapsedTimer timer;
-    for (auto _ : state) {
-        timer.start();
-        draw->StepTick();
-        QCoreApplication::processEvents();
-        ms.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    state.counters["median_ms"] = ms[ms.size() / 2];
-    state.counters["worst_ms"] = ms.back();
-    state.counters["peak_MB"] = test::ProcStatusKb("VmHWM") / 1024.0;
+    // Every picture in its box and scaled to it, then the steps.
+    bench::TimeRollingSteps(state, *draw);
     state.counters["file_MB"] = QFileInfo(files.prizePicture(1)).size() / 1048576.0;
     int shown = 0;
     for (PictureBox* box : window.controls().SlotFrames)

@@ -23,6 +23,7 @@
 #include "gui/app/Fonts.h"
 #include "gui/app/ProgramWindow.h"
 #include "gui/draw/RollingDraw.h"
+#include "bench/StepTiming.h"
 #include "core/store/SettingsStore.h"
 #include "support/ProcStatus.h"
 #include "gui/widgets/DesignTimer.h"
@@ -68,23 +69,7 @@ void runSteps(benchmark::State& state, QSize pictureSize, const QString& highlig
     auto* draw = window.findChild<RollingDraw*>();
     draw->StartStopToggle();
     window.controls().stepTimer->setInterval(0);  // steps are driven here
-    // The first lap decodes every picture once.
-    for (int i = 0; i < 8; ++i) {
-        draw->StepTick();
-        QCoreApplication::processEvents();
-    }
-    std::vector<double> ms;
-    QElapsedTimer timer;
-    for (auto _ : state) {
-        timer.start();
-        draw->StepTick();
-        QCoreApplication::processEvents();
-        ms.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(ms.begin(), ms.end());
-    state.counters["median_ms"] = ms[ms.size() / 2];
-    state.counters["worst_ms"] = ms.back();
-    state.counters["peak_MB"] = test::ProcStatusKb("VmHWM") / 1024.0;
+    bench::TimeRollingSteps(state, *draw);
 }
 
 void BM_StepSmallPictures(benchmark::State& state) { runSteps(state, QSize(320, 200)); }

@@ -228,3 +228,26 @@ menu_choose() {
     xdotool mousemove "$x" "$y" sleep 0.2 click 3 sleep 0.6
     xdotool key --delay 120 "$@"
 }
+
+# A PulseAudio server of the test's own with a null sink, whose monitor
+# (nullsink.monitor) records what the program plays; a test that records in
+# the background keeps the recorder's pid in REC_PID. Without pulseaudio the
+# test is skipped.
+start_pulse() {
+    command -v pulseaudio >/dev/null || { log "no pulseaudio: skipped"; exit 0; }
+    export XDG_RUNTIME_DIR="$WORK/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
+        --load="module-null-sink sink_name=nullsink" --load=module-native-protocol-unix \
+        --load=module-always-sink >"$WORK/pulse.log" 2>&1 &
+    PULSE_PID=$!
+    trap stop_pulse EXIT
+    for _ in $(seq 1 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+    pactl info >/dev/null 2>&1 || fail "pulseaudio did not start"
+}
+
+stop_pulse() {
+    kill "$PULSE_PID" ${REC_PID:-} 2>/dev/null || true
+    wait "$PULSE_PID" 2>/dev/null || true
+    cleanup
+}

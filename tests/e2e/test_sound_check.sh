@@ -3,21 +3,7 @@
 # three seconds of the music, then the answer in a message box; without a
 # sound server the answer comes at once.
 source "$(dirname "$0")/lib.sh"
-command -v pulseaudio >/dev/null || { log "no pulseaudio: skipped"; exit 0; }
-export XDG_RUNTIME_DIR="$WORK/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
-    --load="module-null-sink sink_name=nullsink" --load=module-native-protocol-unix \
-    --load=module-always-sink >"$WORK/pulse.log" 2>&1 &
-PULSE_PID=$!
-stop_pulse() {
-    kill "$PULSE_PID" ${REC_PID:-} 2>/dev/null || true
-    wait "$PULSE_PID" 2>/dev/null || true
-    cleanup
-}
-trap stop_pulse EXIT
-for _ in $(seq 1 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-pactl info >/dev/null 2>&1 || fail "pulseaudio did not start"
+start_pulse
 
 start_xvfb
 mkdir -p "$PROG/wav"
