@@ -29,6 +29,14 @@ write_gbk config.a <<'INI'
 六=2
 七=3
 八=10
+名称一=手机
+名称二=电饭煲
+名称三=台灯
+名称四=水杯
+名称五=雨伞
+名称六=毛巾
+名称七=纸巾
+名称八=红包
 INI
 
 start_xvfb
@@ -43,7 +51,7 @@ sleep 4
 
 # The right-click menu, opened near the top left so it opens downwards.
 xdotool mousemove 300 150 sleep 0.2 click 3 sleep 0.8
-convert "$(screenshot menu)" -crop 175x395+293+143 +repage "$DOCS/menu.png"
+convert "$(screenshot menu)" -crop 175x560+293+143 +repage "$DOCS/menu.png"
 xdotool key Escape sleep 0.5
 
 # The prize settings window: "奖项设置", then the password window with no
