@@ -17,10 +17,10 @@
 namespace quillaro {
 
 ScreenChoice::ScreenChoice(MainWindow& window) : QObject(&window), window_(window) {
-    AppContext& ctx = window.context();
-    stored_ = ReadSetting(ctx.files.settingsFile(), keys::kDisplayScreen);
+    const SettingsFile settings(window.context().files.settingsFile());
+    stored_ = settings.read(keys::kDisplayScreen);
     QAction* scaled = window.menu().action(MenuItem::ScaleToScreen);
-    scaled->setChecked(ReadSetting(ctx.files.settingsFile(), keys::kStageScaling) != kFalse);
+    scaled->setChecked(settings.read(keys::kStageScaling) != kFalse);
     connect(scaled, &QAction::triggered, this, [this](bool on) { setScaled(on); });
 
     submenu_ = window.menu().findChild<QMenu*>(QString::fromUtf16(kScreenMenuCaption));
