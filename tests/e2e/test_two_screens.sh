@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# A laptop and a projector side by side, as two RandR monitors of one X
+# screen: a stored "显示屏幕=PROJ" opens the stage on the projector; choosing
+# the laptop from the "显示屏幕" menu moves the stage there, writes the key,
+# and the draw goes on.
+source "$(dirname "$0")/lib.sh"
+command -v xrandr >/dev/null || fail "xrandr is missing (x11-xserver-utils)"
+
+XVFB_SCREEN=3286x1080x24 start_xvfb
+# LAPTOP takes over the server's own output, so only the two remain; the
+# star makes it the primary screen.
+xrandr --setmonitor '*LAPTOP' 1366/361x768/203+0+0 screen >/dev/null
+xrandr --setmonitor PROJ 1920/508x1080/286+1366+0 none
+monitors=$(xrandr --listmonitors)
+log "$monitors"
+[[ "$(grep -c '^ [0-9]:' <<<"$monitors")" == "2" ]] || fail "the X server does not show two monitors"
+
+write_gbk config.a <<'INI'
+[zbt]
+一=1
+禁用特效=真
+显示屏幕=PROJ
+INI
+
+main_window() { wait_for_window "$MAIN_TITLE" 10 || fail "no main window"; }
+
+start_app
+sleep 1.5
+geometry=$(window_geometry "$(main_window)")
+log "stored PROJ: main window at $geometry"
+[[ "$geometry" == "1366 0 1920 1080" ]] || fail "the stage is not on PROJ: $geometry"
+shot=$(screenshot on_proj)
+laptop_mean=$(convert "$shot" -crop 1366x768+0+0 +repage -colorspace gray -format "%[fx:int(255*mean)]" info:)
+proj_mean=$(convert "$shot" -crop 1920x1080+1366+0 +repage -colorspace gray -format "%[fx:int(255*mean)]" info:)
+log "mean grey: LAPTOP $laptop_mean, PROJ $proj_mean"
+((laptop_mean < 5 && proj_mean > 20)) || fail "the stage is not drawn on PROJ alone"
+
+# 显示屏幕 is the fifth item from the bottom; the screens open its submenu.
+menu_choose 1666 800 Up Up Up Up Up Right Return
+sleep 1
+geometry=$(window_geometry "$(main_window)")
+log "LAPTOP chosen: main window at $geometry"
+[[ "$geometry" == "0 0 1366 768" ]] || fail "the stage did not move to LAPTOP: $geometry"
+[[ "$(ini_value config.a zbt 显示屏幕)" == "LAPTOP" ]] || fail "显示屏幕 was not written"
+screenshot on_laptop >/dev/null
+
+xdotool mousemove 300 300 sleep 0.3 key space sleep 0.8 key space sleep 1.5
+[[ "$(ini_value jieguo.a zjjg j1)" == "1" ]] || fail "the draw on LAPTOP did not land"
+
+# The next start finds the laptop again.
+stop_app
+start_app
+sleep 1
+geometry=$(window_geometry "$(main_window)")
+[[ "$geometry" == "0 0 1366 768" ]] || fail "stored LAPTOP opened at $geometry"
+log "ok"
