@@ -14,6 +14,7 @@
 #include "gui/app/Fonts.h"
 #include "gui/app/ProgramWindow.h"
 #include "gui/app/ProgramFolder.h"
+#include "gui/stage/StageView.h"
 #include "gui/host/QtHost.h"
 #include "core/draw/DrawMessages.h"
 #include "core/store/EventFolder.h"
@@ -72,7 +73,7 @@ int main(int argc, char** argv) {
         const QString startupLog = qEnvironmentVariable("QUILLARO_STARTUP_LOG");
         if (!startupLog.isEmpty())
             window->installEventFilter(new FirstFrameLog(startupLog));
-        window->show();
+        quillaro::ShowStage(*window);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "quillaro: cannot create the main window: %s\n", error.what());
         QMessageBox::critical(nullptr, QStringLiteral("Quillaro"),

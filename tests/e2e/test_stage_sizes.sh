@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # One ceremony's layout (a dragged and enlarged wheel, a moved result
-# picture, a moved title) on screens of 1920 x 1080, 2560 x 1440 and
-# 3840 x 2160: after a landing every screen shows the same picture, compared
-# as screenshots scaled to one size. With "舞台缩放=假" the 4K screen shows
+# picture, a moved title) on screens of 1024 x 768, 1366 x 768, 1920 x 1080,
+# 2560 x 1440 and 3840 x 2160: after a landing every screen shows the same
+# picture, compared as screenshots scaled to one size. With "舞台缩放=假" the 4K screen shows
 # the stage pixel for pixel instead.
 source "$(dirname "$0")/lib.sh"
 mkdir -p "$PROG/奖品图片"
@@ -41,10 +41,12 @@ shoot() {  # shoot SIZE: the landed stage on a screen of that size, as docs-size
     XVFB_PID=""
 }
 
-for size in 1920x1080 2560x1440 3840x2160; do
+sizes=(1024x768 1366x768 1920x1080 2560x1440 3840x2160)
+for size in "${sizes[@]}"; do
     shoot "$size"
 done
-for size in 2560x1440 3840x2160; do
+for size in "${sizes[@]}"; do
+    [[ "$size" == 1920x1080 ]] && continue
     differ=$(compare -metric AE -fuzz 15% "$WORK/small_1920x1080.png" "$WORK/small_$size.png" null: 2>&1 || true)
     percent=$((${differ%%.*} * 100 / (960 * 540)))
     log "$size against 1920x1080: $differ pixels differ ($percent %)"

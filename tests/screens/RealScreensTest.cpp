@@ -1,13 +1,17 @@
 // The stage on real screens of other sizes: the same layout, in stage units,
-// fills a laptop and a 4K projector alike, drawn at each one's own pixels.
+// fills a laptop and a 4K projector alike, drawn at each one's own pixels
+// (on the laptop shrunk through a view).
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
 
 #include "gui/host/QtScreens.h"
+#include "gui/stage/StageView.h"
 #include "gui/widgets/Widgets.h"
 #include "support/ProgramStage.h"
 
@@ -20,7 +24,8 @@ namespace {
 void onRealScreens(ProgramStage& p, QtScreens& screens) {
     p.host.realScreens = ScriptedHost::RealScreens{
         [&screens] { return screens.stageGeometry(); }, [&screens] { return screens.screens(); },
-        [&screens](const QString& name) { screens.use(name); }, [&screens](bool on) { screens.scale(on); }};
+        [&screens](const QString& name) { screens.use(name); }, [&screens](bool on) { screens.scale(on); },
+        [&screens] { return screens.shrink(); }, [&screens] { return screens.windowArea(); }};
 }
 
 QScreen* screenNamed(const QString& name) {
@@ -97,21 +102,75 @@ TEST(RealScreens, TheStageOnTheProjectorIsDrawnAtItsPixels) {
     screens.scale(false);
 }
 
-TEST(RealScreens, ChoosingTheOtherScreenMovesTheStage) {
+TEST(RealScreens, TheLaptopShowsTheWholeStageShrunkAndChoosingTheProjectorMovesIt) {
     QtScreens screens;
     ProgramStage p({.shown = true, .started = false});
     p.dir.writeText(QStringLiteral("config.a"), QStringLiteral("[zbt]\r\n"));
     onRealScreens(p, screens);
     p.start();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.window()));
-    EXPECT_EQ(p.window().windowHandle()->screen()->name(), QStringLiteral("LAPTOP"));
-    EXPECT_EQ(p.window().size(), QSize(1366, 768));
+    MainWindow& window = p.window();
+
+    // 1366 x 768 is 0.711 of the stage's height: the whole stage of
+    // 1921 x 1080 units, drawn through a view that fills the laptop.
+    StageView* view = window.stageView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    EXPECT_EQ(view->windowHandle()->screen()->name(), QStringLiteral("LAPTOP"));
+    EXPECT_EQ(view->geometry(), QRect(0, 0, 1366, 768));
+    EXPECT_EQ(window.size(), QSize(1921, 1080));
+    const QRect wheel = p.controls().wheelFrame->geometry();
+    EXPECT_NEAR(wheel.x() + wheel.width() / 2.0, 960, 1);
+    // The wheel's picture shows where the shrunk wheel lies on the laptop.
+    const QImage shown = view->grab().toImage();
+    ASSERT_EQ(shown.size(), QSize(1366, 768));
+    const QPoint wheelCentre(qRound(wheel.center().x() * 0.7111), qRound(wheel.center().y() * 0.7111));
+    const QColor stageRed(255, 0, 0);
+    EXPECT_NE(shown.pixelColor(wheelCentre), stageRed);
+    EXPECT_EQ(shown.pixelColor(1300, 700), stageRed);
 
     p.choose(QStringLiteral("PROJ (3840×2160)"));
-    QTRY_COMPARE(p.window().windowHandle()->screen()->name(), QStringLiteral("PROJ"));
-    EXPECT_EQ(p.window().geometry(), screenNamed(QStringLiteral("PROJ"))->geometry());
-    EXPECT_DOUBLE_EQ(p.window().devicePixelRatioF(), 2.0);
+    EXPECT_EQ(window.stageView(), nullptr);
+    QTRY_VERIFY(window.windowHandle() && window.windowHandle()->screen()->name() == QStringLiteral("PROJ"));
+    EXPECT_EQ(window.geometry(), screenNamed(QStringLiteral("PROJ"))->geometry());
+    EXPECT_DOUBLE_EQ(window.devicePixelRatioF(), 2.0);
     EXPECT_EQ(p.config(QStringLiteral("显示屏幕")), QStringLiteral("PROJ"));
+
+    // And back: the view again, and the draw still runs from the keyboard.
+    p.choose(QStringLiteral("LAPTOP (1366×768)"));
+    ASSERT_NE(window.stageView(), nullptr);
+    EXPECT_EQ(window.stageView()->geometry(), QRect(0, 0, 1366, 768));
+    EXPECT_EQ(p.config(QStringLiteral("显示屏幕")), QStringLiteral("LAPTOP"));
+    p.stop();
+    screens.scale(false);
+}
+
+TEST(RealScreens, DraggingOnTheShrunkStageStoresStageUnits) {
+    QtScreens screens;
+    ProgramStage p({.shown = true, .started = false});
+    p.dir.writeText(QStringLiteral("config.a"), QStringLiteral("[zbt]\r\n"));
+    onRealScreens(p, screens);
+    p.start();
+    StageView* view = p.window().stageView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view));
+    QWidget* wheel = p.controls().wheelFrame;
+    const QPoint before = wheel->pos();
+
+    // The wheel, taken by its picture with Ctrl held: 142 laptop pixels to
+    // the right and 71 down are 200 and 100 units.
+    QWidget* viewport = view->viewport();
+    const QPoint from = view->mapFromScene(QPointF(wheel->pos() + QPoint(60, 250)));
+    const QPoint to = from + QPoint(142, 71);
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::ControlModifier, from);
+    QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::ControlModifier);
+    QApplication::sendEvent(viewport, &move);
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::ControlModifier, to);
+
+    EXPECT_NEAR(wheel->x() - before.x(), 200, 2);
+    EXPECT_NEAR(wheel->y() - before.y(), 100, 2);
+    EXPECT_EQ(p.config(QStringLiteral("外形框1左边")).toInt(), wheel->x());
+    EXPECT_EQ(p.config(QStringLiteral("外形框1顶边")).toInt(), wheel->y());
     p.stop();
     screens.scale(false);
 }

@@ -18,6 +18,7 @@
 #include "gui/app/ProgramWindow.h"
 #include "gui/stage/AppContext.h"
 #include "gui/stage/ContextMenu.h"
+#include "gui/stage/StageView.h"
 #include "gui/widgets/DesignTimer.h"
 #include "gui/widgets/Widgets.h"
 #include "support/PictureBytes.h"
@@ -69,7 +70,7 @@ public:
         else
             window_ = std::make_unique<ProgramWindow>(*context_);
         if (setup_.shown)
-            window_->show();
+            ShowStage(*window_);
     }
     // The window goes, then what it ran on: the end of the program.
     void stop() {

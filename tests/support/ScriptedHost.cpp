@@ -91,6 +91,14 @@ QRect ScriptedHost::screenGeometry() {
     return screenList.first().geometry;
 }
 
+QRect ScriptedHost::windowArea() {
+    if (realScreens)
+        return realScreens->area();
+    const QRect stage = screenGeometry();
+    const double s = stageShrink();
+    return s < 1 ? QRect(stage.topLeft(), QSize(qRound(stage.width() * s), qRound(stage.height() * s))) : stage;
+}
+
 QList<ScreenInfo> ScriptedHost::screens() {
     if (realScreens)
         return realScreens->list();

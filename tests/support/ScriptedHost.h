@@ -74,6 +74,9 @@ public:
         QSize pixels;
     };
     QList<Screen> screenList;
+    // Below 1: the stage's screen is smaller than the stage by this much
+    // (its windows see it at geometry x shrink).
+    double shrink = 1.0;
     QString usedScreen;
     QStringList screensUsed;
     QList<bool> stageScalings;
@@ -83,6 +86,8 @@ public:
         std::function<QList<ScreenInfo>()> list;
         std::function<void(const QString&)> use;
         std::function<void(bool)> scale;
+        std::function<double()> shrink;
+        std::function<QRect()> area;
     };
     std::optional<RealScreens> realScreens;
     uint32_t uptime = 0;
@@ -108,6 +113,8 @@ public:
         if (realScreens)
             realScreens->scale(on);
     }
+    double stageShrink() override { return realScreens ? realScreens->shrink() : shrink; }
+    QRect windowArea() override;
     uint32_t uptimeMs() override { return uptime; }
     QDateTime localTime() override {
         const QDateTime now = clock;

@@ -96,6 +96,14 @@ public:
     // screen when none of that name is connected.
     virtual void useScreen(const QString& name) = 0;
     virtual void scaleStage(bool on) = 0;
+    // Below 1 when the stage's screen is smaller than 1920 x 1080 and the
+    // stage is scaled: the stage is then drawn shrunk by this much, through
+    // a view (the toolkit's own scaling never draws less than a pixel a
+    // unit). 1 otherwise.
+    virtual double stageShrink() = 0;
+    // The stage's screen in the units of the windows opened on it
+    // (dialogs, message boxes): screenGeometry() unless the stage is shrunk.
+    virtual QRect windowArea() = 0;
     // Milliseconds since the machine started, as a wrapping 32-bit count.
     virtual uint32_t uptimeMs() = 0;
     // The local date and time of day.

@@ -48,7 +48,7 @@ bool DragPositioning::eventFilter(QObject* watched, QEvent* event) {
         if (row->needsCtrl && KeyState(mouse->modifiers()) != 1)
             break;
         active_ = row;
-        pressedAt_ = mouse->globalPosition().toPoint();
+        pressedAt_ = window_.mapFromGlobal(mouse->globalPosition().toPoint());
         startPos_ = row->moving->pos();
         break;  // the control still sees its press
     }
@@ -76,7 +76,11 @@ bool DragPositioning::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void DragPositioning::follow(const QPoint& globalPos) { active_->moving->move(startPos_ + (globalPos - pressedAt_)); }
+// In the window's own units, which a shrunk stage draws smaller than the
+// screen's pixels the pointer moves by.
+void DragPositioning::follow(const QPoint& globalPos) {
+    active_->moving->move(startPos_ + (window_.mapFromGlobal(globalPos) - pressedAt_));
+}
 
 void DragPositioning::finish(const QPoint& globalPos) {
     const Row* row = active_;

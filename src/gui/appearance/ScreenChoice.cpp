@@ -13,6 +13,7 @@
 #include "gui/stage/MainWindow.h"
 #include "gui/stage/SaveNotice.h"
 #include "gui/stage/StageLayout.h"
+#include "gui/stage/StageView.h"
 
 namespace quillaro {
 
@@ -81,6 +82,10 @@ void ScreenChoice::screensChanged() {
 
 void ScreenChoice::place() {
     AppContext& ctx = window_.context();
+    // Shown through a view on a screen smaller than the stage, as itself on
+    // any other.
+    if (window_.isVisible())
+        ShowStage(window_);
     const QRect screen = ctx.host.screenGeometry();
     PutOnScreen(window_, screen);
     // The size preset writes "界面大小" back; it holds what it held.

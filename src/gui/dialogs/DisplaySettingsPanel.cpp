@@ -115,16 +115,17 @@ bool DisplaySettingsPanel::eventFilter(QObject* watched, QEvent* event) {
         return false;
 
     // Presses reach the frame itself only where no child control takes them.
-    const QPoint global = mouse->globalPosition().toPoint();
+    // In the window's units: a shrunk stage moves less than the pointer.
+    const QPoint at = window_.mapFromGlobal(mouse->globalPosition().toPoint());
     if (type == QEvent::MouseButtonPress) {
         if (mouse->button() == Qt::LeftButton) {
             dragging_ = true;
-            pressGlobal_ = global;
+            pressAt_ = at;
             pressPanelPos_ = c.panel->pos();
         }
     } else if (type == QEvent::MouseMove) {
         if (dragging_ && (mouse->buttons() & Qt::LeftButton))
-            moveInside(pressPanelPos_ + (global - pressGlobal_));
+            moveInside(pressPanelPos_ + (at - pressAt_));
     } else if (mouse->button() == Qt::LeftButton) {
         dragging_ = false;
     }

@@ -35,7 +35,7 @@ private:
 
     MainWindow& window_;
     bool dragging_ = false;
-    QPoint pressGlobal_;
+    QPoint pressAt_;
     QPoint pressPanelPos_;
 };
 

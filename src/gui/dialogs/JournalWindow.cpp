@@ -101,7 +101,7 @@ JournalTotals TotalsOf(const std::vector<JournalEntry>& entries) {
 
 JournalWindow::JournalWindow(MainWindow& window)
     : DesignDialog(QStringLiteral("抽奖记录窗口"), QStringLiteral("抽奖记录"), QSize(980, 640),
-                   window.context().host.screenGeometry(), &window),
+                   window.context().host.windowArea(), &window),
       window_(window) {
     addLabel(this, QStringLiteral("标签_合计"), QStringLiteral("各奖项合计（整个记录）："), {8, 4, 400, 20});
     totals_ = new QTableWidget(4, 8, this);

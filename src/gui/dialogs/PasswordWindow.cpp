@@ -33,7 +33,7 @@ bool IsCurrentPassword(const ProgramFiles& files, const QString& typed) {
 
 PasswordWindow::PasswordWindow(MainWindow& window)
     : DesignDialog(QStringLiteral("密码窗口"), QStringLiteral("密码设置！"), QSize(380, 180),
-                   window.context().host.screenGeometry(), &window),
+                   window.context().host.windowArea(), &window),
       window_(window) {
     QLabel* prompt = addLabel(this, QStringLiteral("标签1"), QStringLiteral("输入密码(初始密码为空)："), {8, 24, 144, 32});
     prompt->setWordWrap(true);

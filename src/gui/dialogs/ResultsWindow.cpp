@@ -21,7 +21,7 @@ namespace quillaro {
 
 ResultsWindow::ResultsWindow(MainWindow& window)
     : DesignDialog(QStringLiteral("中奖结果窗口"), QStringLiteral("中奖结果"), QSize(704, 284),
-                   window.context().host.screenGeometry(), &window),
+                   window.context().host.windowArea(), &window),
       window_(window) {
     buildDesign();
     for (int slot = 1; slot <= 8; ++slot)

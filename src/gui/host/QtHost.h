@@ -30,6 +30,8 @@ public:
     QList<ScreenInfo> screens() override { return screens_.screens(); }
     void useScreen(const QString& name) override { screens_.use(name); }
     void scaleStage(bool on) override { screens_.scale(on); }
+    double stageShrink() override { return screens_.shrink(); }
+    QRect windowArea() override { return screens_.windowArea(); }
     uint32_t uptimeMs() override;
     QDateTime localTime() override;
     void playWave(const QByteArray& wav) override;

@@ -30,10 +30,26 @@ QScreen* QtScreens::stageScreen() const {
     return QGuiApplication::primaryScreen();
 }
 
-QRect QtScreens::stageGeometry() const {
+QRect QtScreens::windowArea() const {
     if (QScreen* screen = stageScreen())
         return screen->geometry();
     return {0, 0, 1024, 768};
+}
+
+double QtScreens::shrink() const {
+    QScreen* screen = stageScreen();
+    if (!scaled_ || !screen)
+        return 1.0;
+    const double s = StageScaleFor(pixelsOf(screen));
+    return s > 0 && s < 1 ? s : 1.0;
+}
+
+QRect QtScreens::stageGeometry() const {
+    QRect area = windowArea();
+    const double s = shrink();
+    if (s < 1)
+        area.setSize(QSize(qRound(area.width() / s), qRound(area.height() / s)));
+    return area;
 }
 
 QList<ScreenInfo> QtScreens::screens() const {
@@ -61,7 +77,8 @@ void QtScreens::applyScale(QScreen* screen) {
         return;
     const double platform = screen->devicePixelRatio();
     // Qt paints at least one device pixel per unit (a ratio below 1 is
-    // taken as 1), so a screen smaller than the stage shows it unscaled.
+    // taken as 1): a screen smaller than the stage stays at 1 here, and the
+    // stage is shrunk by a view instead (shrink()).
     const double wanted = std::max(1.0, StageScaleFor(pixelsOf(screen)));
     if (platform > 0 && wanted > 0)
         QHighDpiScaling::setScreenFactor(screen, wanted / platform);

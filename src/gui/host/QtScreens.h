@@ -18,11 +18,18 @@ class QtScreens : public QObject {
 public:
     explicit QtScreens(QObject* parent = nullptr);
 
+    // The stage screen's place, and its size in stage units.
     QRect stageGeometry() const;
+    // How much smaller than a pixel a unit is drawn on the stage's screen:
+    // below 1 only for a screen smaller than the stage, with scaling on.
+    double shrink() const;
+    // The stage screen as windows on it see it.
+    QRect windowArea() const;
     QList<ScreenInfo> screens() const;
     void use(const QString& name) { chosen_ = name; }
     // On: each screen at least 1920 x 1080 shows the stage at StageScaleFor
-    // its pixels (smaller ones at 1, see applyScale); off: at 1.
+    // its pixels through Qt's scaling; a smaller one keeps Qt's scale at 1
+    // and the stage is shrunk to fit it (shrink()). Off: at 1.
     // Applies to the screens connected now and to those connected later.
     void scale(bool on);
 

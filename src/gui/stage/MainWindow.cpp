@@ -15,6 +15,7 @@
 
 #include "gui/stage/AppContext.h"
 #include "gui/stage/StageLayout.h"
+#include "gui/stage/StageView.h"
 #include "gui/stage/SaveNotice.h"
 #include "gui/stage/ContextMenu.h"
 #include "gui/stage/ExitQuestion.h"
@@ -75,6 +76,8 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+    // Out of the view first, so that no view holds a window going away.
+    view_.reset();
     // What this window owns besides its controls goes first, newest first,
     // while the window is still whole: the behaviours (the draw, the panel,
     // dragging, ...) filter the events of the controls and reach them
@@ -92,6 +95,9 @@ MainWindow::~MainWindow() {
 void MainWindow::buildDesign() {
     setObjectName(QStringLiteral("主窗口"));
     setWindowTitle(QStringLiteral("Quillaro软件V2.0"));
+    // Its dialogs and menus are windows of their own even while a view
+    // shows the stage shrunk (StageView.h).
+    setWindowFlag(Qt::BypassGraphicsProxyWidget);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(255, 0, 0));
@@ -239,6 +245,11 @@ void MainWindow::bindMenu() {
     connect(menu_->action(MenuItem::Windowed), &QAction::triggered, this,
             [this] { TellIfNotSaved(context_, ApplyWindowed(*this), kSettingsNotSavedMessage); });
     connect(menu_->action(MenuItem::EnlargeWheel), &QAction::triggered, this, [this] { EnlargeWheel(*this); });
+}
+
+void MainWindow::setStageView(std::unique_ptr<StageView> view) {
+    view_.reset();  // the old view lets go of the window before a new one takes it
+    view_ = std::move(view);
 }
 
 void MainWindow::openContextMenu() { menu_->openAtCursor(); }

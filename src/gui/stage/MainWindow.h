@@ -5,6 +5,7 @@
 #include <array>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "core/picture/Picture.h"
 
@@ -23,6 +24,7 @@ class DrawOnStage;
 class DesignTimer;
 class PictureBox;
 class ShapeBox;
+class StageView;
 class TransparentLabel;
 
 // The controls the handlers work with.
@@ -77,6 +79,10 @@ public:
     // The draw on this stage; null until one is put on it.
     DrawOnStage* draw() const { return draw_; }
     void setDraw(DrawOnStage* draw) { draw_ = draw; }
+    // The view that shows the stage shrunk onto a small screen; null while
+    // the window is on the screen as itself (StageView.h).
+    StageView* stageView() const { return view_.get(); }
+    void setStageView(std::unique_ptr<StageView> view);
 
     // The window's background picture, stretched over it; empty = none.
     void setBackgroundPicture(const Picture& picture);
@@ -106,6 +112,7 @@ private:
     MainControls controls_;
     ContextMenu* menu_ = nullptr;
     DrawOnStage* draw_ = nullptr;
+    std::unique_ptr<StageView> view_;
     Picture background_;
     std::function<void()> quit_;
 };

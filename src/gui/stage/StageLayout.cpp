@@ -12,13 +12,15 @@
 #include "gui/stage/AppContext.h"
 #include "gui/stage/ContextMenu.h"
 #include "gui/stage/MainWindow.h"
+#include "gui/stage/StageView.h"
 #include "gui/widgets/Widgets.h"
 
 namespace quillaro {
 
 namespace {
 
-void setFrameless(MainWindow& window, bool frameless) {
+void setFrameless(MainWindow& stage, bool frameless) {
+    QWidget& window = StageWindow(stage);
     const bool visible = window.isVisible();
     window.setWindowFlag(Qt::FramelessWindowHint, frameless);
     if (visible)
@@ -107,6 +109,12 @@ void SetPointSize(QWidget* w, int points) {
 }
 
 void PutOnScreen(MainWindow& window, const QRect& screen) {
+    if (StageView* view = window.stageView()) {  // the view goes to the screen
+        if (!screen.contains(window.pos()))
+            window.move(screen.topLeft());
+        view->fit();
+        return;
+    }
     if (QScreen* target = QGuiApplication::screenAt(screen.center())) {
         if (QWindow* handle = window.windowHandle())
             handle->setScreen(target);
