@@ -2,7 +2,8 @@
 # Makes the README's pictures in docs/ from the real program under Xvfb:
 # a ceremony mid-fireworks with prize pictures, the right-click menu and the
 # prize settings window, then (tools/make_docs_highlights.sh) both highlight
-# styles and the winner banner. Run it after anything visible changes:
+# styles and the winner banner, and (tools/make_screen_pictures.sh) one
+# ceremony on a laptop and on a 4K wall. Run it after anything visible changes:
 #   bash tools/make_docs_pictures.sh build/quillaro
 source "$(dirname "$0")/../tests/e2e/lib.sh"
 DOCS="$E2E_DIR/../../docs"
@@ -68,3 +69,4 @@ log "pictures written to $(cd "$DOCS" && pwd)"
 # The highlight styles and the winner banner.
 stop_app
 bash "$(dirname "$0")/make_docs_highlights.sh" "$QUILLARO_BIN"
+bash "$(dirname "$0")/make_screen_pictures.sh" "$QUILLARO_BIN"

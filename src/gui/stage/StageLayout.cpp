@@ -35,7 +35,7 @@ void setFrameless(MainWindow& stage, bool frameless) {
 // again. Sizes the operator gives the framed window later are kept.
 class WindowedFrameFit : public QObject {
 public:
-    explicit WindowedFrameFit(QWidget& window) : QObject(&window), window_(window) {
+    explicit WindowedFrameFit(MainWindow& window) : QObject(&window), window_(window) {
         setObjectName(QStringLiteral("WindowedFrameFit"));
         window.installEventFilter(this);
         settle_.setInterval(200);
@@ -74,22 +74,28 @@ private:
     }
 
     void refit() {
-        if (window_.windowFlags().testFlag(Qt::FramelessWindowHint))
+        // A stage shrunk onto a small screen has its frame round the view
+        // that shows it, in the screen's pixels.
+        const QWidget& shown = StageWindow(window_);
+        if (shown.windowFlags().testFlag(Qt::FramelessWindowHint))
             return;
-        const QSize frame = window_.frameGeometry().size() - window_.size();
+        const double shrink = window_.stageView() ? window_.context().host.stageShrink() : 1.0;
+        const QSize framePixels = shown.frameGeometry().size() - shown.size();
+        const QSize frame(qRound(framePixels.width() / shrink), qRound(framePixels.height() / shrink));
         if (frame == fittedTo_)
             return;
         fittedTo_ = frame;
         window_.resize(outer_ - frame);
         // Placed by the frame's corner, so that the window manager puts the
         // frame there and the inside below it, and reports the move.
-        if (QWindow* handle = window_.windowHandle())
+        QWindow* handle = window_.windowHandle();
+        if (handle && !window_.stageView())
             handle->setFramePosition(corner_);
         else
-            window_.move(corner_);  // not shown yet: placed by its frame when shown
+            window_.move(corner_);  // not shown yet, or in a view: placed by its frame when shown
     }
 
-    QWidget& window_;
+    MainWindow& window_;
     QPoint corner_;
     QSize outer_;
     QSize fittedTo_;
