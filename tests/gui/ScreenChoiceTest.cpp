@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "gui/appearance/ScreenChoice.h"
+#include "gui/stage/StageView.h"
 #include "gui/widgets/DesignTimer.h"
 #include "support/ProgramStage.h"
 
@@ -83,7 +84,7 @@ TEST(ScreenChoice, TheMenuListsEveryScreenAndMovesTheStageInItsSizePreset) {
 }
 
 TEST(ScreenChoice, UnpluggingTheStagesScreenKeepsTheDrawGoing) {
-    ProgramStage p({.started = false});
+    ProgramStage p({.shown = true, .started = false});
     twoScreens(p, QStringLiteral("[zbt]\r\n显示屏幕=PROJ\r\n一=5\r\n"));
     p.start();
     auto* choice = p.window().findChild<ScreenChoice*>();
@@ -92,9 +93,14 @@ TEST(ScreenChoice, UnpluggingTheStagesScreenKeepsTheDrawGoing) {
     p.tick(3);
     ASSERT_TRUE(p.draw().RollingFlag);
 
+    ASSERT_EQ(p.window().stageView(), nullptr);
+
+    // The laptop is smaller than the stage: a view shows it shrunk.
     p.host.screenList = {kLaptop};
     choice->screensChanged();
     EXPECT_EQ(p.window().geometry(), kLaptop.geometry);
+    ASSERT_NE(p.window().stageView(), nullptr);
+    EXPECT_EQ(p.window().stageView()->geometry(), QRect(0, 0, 1366, 768));
     EXPECT_TRUE(p.draw().RollingFlag);
     EXPECT_TRUE(p.controls().stepTimer->isActive());
     EXPECT_EQ(p.config(QStringLiteral("显示屏幕")), QStringLiteral("PROJ"));  // for when it comes back
@@ -103,6 +109,8 @@ TEST(ScreenChoice, UnpluggingTheStagesScreenKeepsTheDrawGoing) {
     p.host.screenList = {kLaptop, kProjector};
     choice->screensChanged();
     EXPECT_EQ(p.window().geometry(), kProjector.geometry);
+    EXPECT_EQ(p.window().stageView(), nullptr);
+    EXPECT_TRUE(p.window().isVisible());
     p.pressStop();
     p.tick();
     EXPECT_FALSE(p.draw().RollingFlag);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -105,7 +106,7 @@ TEST(RealScreens, TheStageOnTheProjectorIsDrawnAtItsPixels) {
 TEST(RealScreens, TheLaptopShowsTheWholeStageShrunkAndChoosingTheProjectorMovesIt) {
     QtScreens screens;
     ProgramStage p({.shown = true, .started = false});
-    p.dir.writeText(QStringLiteral("config.a"), QStringLiteral("[zbt]\r\n"));
+    p.dir.writeText(QStringLiteral("config.a"), QStringLiteral("[zbt]\r\n一=1\r\n"));
     onRealScreens(p, screens);
     p.start();
     MainWindow& window = p.window();
@@ -127,6 +128,23 @@ TEST(RealScreens, TheLaptopShowsTheWholeStageShrunkAndChoosingTheProjectorMovesI
     const QColor stageRed(255, 0, 0);
     EXPECT_NE(shown.pixelColor(wheelCentre), stageRed);
     EXPECT_EQ(shown.pixelColor(1300, 700), stageRed);
+
+    // The windowed preset frames the view: 20 units less than the stage.
+    p.choose(QStringLiteral("窗口"));
+    EXPECT_FALSE(view->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QTRY_COMPARE(window.size(), QSize(1901, 1060));
+    EXPECT_EQ(view->size(), QSize(1352, 754));
+    p.choose(QStringLiteral("全屏"));
+    EXPECT_TRUE(view->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QTRY_COMPARE(view->geometry(), QRect(0, 0, 1366, 768));
+    EXPECT_EQ(window.size(), QSize(1921, 1080));
+
+    // The space bar, pressed on the view, starts the draw.
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+    QTest::keyClick(view, Qt::Key_Space);
+    EXPECT_EQ(p.controls().startStopButton->text(), QStringLiteral("停止"));
+    QTest::keyClick(view, Qt::Key_Space);
 
     p.choose(QStringLiteral("PROJ (3840×2160)"));
     EXPECT_EQ(window.stageView(), nullptr);

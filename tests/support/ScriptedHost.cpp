@@ -91,6 +91,18 @@ QRect ScriptedHost::screenGeometry() {
     return screenList.first().geometry;
 }
 
+double ScriptedHost::stageShrink() {
+    if (realScreens)
+        return realScreens->shrink();
+    if (!stageScalings.isEmpty() && !stageScalings.last())
+        return 1.0;
+    const QRect stage = screenGeometry();
+    for (const Screen& s : screenList)
+        if (s.geometry == stage && s.pixels.width() < stage.width())
+            return double(s.pixels.width()) / stage.width();
+    return 1.0;
+}
+
 QRect ScriptedHost::windowArea() {
     if (realScreens)
         return realScreens->area();

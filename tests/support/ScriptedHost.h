@@ -74,9 +74,6 @@ public:
         QSize pixels;
     };
     QList<Screen> screenList;
-    // Below 1: the stage's screen is smaller than the stage by this much
-    // (its windows see it at geometry x shrink).
-    double shrink = 1.0;
     QString usedScreen;
     QStringList screensUsed;
     QList<bool> stageScalings;
@@ -113,7 +110,9 @@ public:
         if (realScreens)
             realScreens->scale(on);
     }
-    double stageShrink() override { return realScreens ? realScreens->shrink() : shrink; }
+    // A listed screen with fewer pixels than its stage units shrinks the
+    // stage while scaling is on.
+    double stageShrink() override;
     QRect windowArea() override;
     uint32_t uptimeMs() override { return uptime; }
     QDateTime localTime() override {
