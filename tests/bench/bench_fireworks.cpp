@@ -51,7 +51,7 @@ BENCHMARK(BM_FireworksFrame)
     ->Unit(benchmark::kMillisecond);
 
 void BM_FireworksShowing(benchmark::State& state) {
-    const FireworksShow show(StyleArg(state), 2024, kScreen);
+    const FireworksShow show(StyleArg(state), 2024, kScreen, double(state.range(1)));
     QImage image = Stage(int(state.range(1)));
     QPainter painter(&image);
     std::vector<double> frameMs;

@@ -81,6 +81,30 @@ bool SpinUntil(const std::function<bool()>& done, int deadlineMs) {
 
 // --- The shows themselves -------------------------------------------------
 
+TEST(FireworksShow, OnAScreenOfTwiceThePixelsTheFrameIsTheSamePictureSharper) {
+    // The 4K wall: a unit is two device pixels, and the dots are made at
+    // that resolution. The frame covers the same places as on 1920 x 1080
+    // (compared at one size), with finer detail than a copy blown up.
+    for (Style style : kStyles) {
+        SCOPED_TRACE(static_cast<int>(style));
+        const FireworksShow single(style, 777, kScreen);
+        const FireworksShow twice(style, 777, kScreen, 2.0);
+        QImage dense(kScreen * 2, QImage::Format_ARGB32_Premultiplied);
+        dense.setDevicePixelRatio(2.0);
+        dense.fill(Qt::transparent);
+        QPainter painter(&dense);
+        twice.render(painter, 1.6);
+        painter.end();
+        const Coverage small = Measure(Frame(single, 1.6));
+        const Coverage large = Measure(dense);
+        EXPECT_NEAR(large.area.left() / 2.0, small.area.left(), 4);
+        EXPECT_NEAR(large.area.top() / 2.0, small.area.top(), 4);
+        EXPECT_NEAR(large.area.right() / 2.0, small.area.right(), 4);
+        EXPECT_NEAR(large.area.bottom() / 2.0, small.area.bottom(), 4);
+        EXPECT_NEAR(double(large.lit) / 4.0, double(small.lit), small.lit * 0.15);
+    }
+}
+
 TEST(FireworksShow, EachAnimationLightsASparseFrameUnlikeTheOthers) {
     // One seed for all three: a style that fell back to another's
     // choreography would give identical frames.

@@ -19,7 +19,7 @@ FireworksShow::Style StyleOf(int animation) { return static_cast<FireworksShow::
 
 FireworksOverlay::FireworksOverlay(QWidget* stage, int animation, uint32_t seed)
     : QWidget(stage), animation_(animation), seed_(seed),
-      show_(std::make_unique<FireworksShow>(StyleOf(animation), seed, stage->size())) {
+      show_(std::make_unique<FireworksShow>(StyleOf(animation), seed, stage->size(), stage->devicePixelRatioF())) {
     setObjectName(QStringLiteral("EffectWindow"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -44,7 +44,7 @@ bool FireworksOverlay::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize) {
         QWidget* stage = parentWidget();
         if (stage->size() != show_->canvas())
-            show_ = std::make_unique<FireworksShow>(StyleOf(animation_), seed_, stage->size());
+            show_ = std::make_unique<FireworksShow>(StyleOf(animation_), seed_, stage->size(), stage->devicePixelRatioF());
         setGeometry(stage->rect());
         drawn_ = rect();
         update();

@@ -435,7 +435,8 @@ private:
     double w_, h_, s_;
 };
 
-FireworksShow::FireworksShow(Style style, uint32_t seed, QSize canvas) : style_(style), canvas_(canvas) {
+FireworksShow::FireworksShow(Style style, uint32_t seed, QSize canvas, double pixelRatio)
+    : style_(style), canvas_(canvas), pixelRatio_(std::clamp(pixelRatio, 1.0, 4.0)) {
     scale_ = std::max(0.25, std::min(canvas.width() / 1920.0, canvas.height() / 1080.0));
     trailWidth_ = std::max(1.0, std::round(3.0 * scale_));
     sparks_.reserve(kMaxSparks);
@@ -452,8 +453,10 @@ QPointF FireworksShow::positionAt(const Spark& s, double age) {
 
 namespace {
 // A disc of radius r filled with a radial gradient through the given stops,
-// on a transparent square just large enough for it.
-QImage radialDisc(double r, std::initializer_list<std::pair<double, QColor>> stops) {
+// on a transparent square just large enough for it, made at `ratio` device
+// pixels a unit.
+QImage radialDisc(double r, std::initializer_list<std::pair<double, QColor>> stops, double ratio) {
+    r *= ratio;
     const int d = static_cast<int>(std::ceil(2 * r)) + 2;
     QImage image(d, d, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -466,6 +469,8 @@ QImage radialDisc(double r, std::initializer_list<std::pair<double, QColor>> sto
         g.setColorAt(at, colour);
     p.setBrush(g);
     p.drawEllipse(centre, r, r);
+    p.end();
+    image.setDevicePixelRatio(ratio);
     return image;
 }
 }  // namespace
@@ -489,14 +494,16 @@ void FireworksShow::buildSprites() {
                 sprites_.push_back(radialDisc(r, {{0.0, with(core, 1.0)},
                                                   {0.45, with(colour, 1.0)},
                                                   {0.75, with(colour, 0.5)},
-                                                  {1.0, with(colour, 0.0)}}));
+                                                  {1.0, with(colour, 0.0)}},
+                                                 pixelRatio_));
             }
         }
     }
     glow_ = radialDisc(std::max(6.0, 60.0 * scale_), {{0.0, QColor(255, 255, 240, 230)},
                                                        {0.15, QColor(255, 240, 200, 150)},
                                                        {0.45, QColor(255, 220, 150, 45)},
-                                                       {1.0, QColor(255, 210, 140, 0)}});
+                                                       {1.0, QColor(255, 210, 140, 0)}},
+                         pixelRatio_);
 }
 
 void FireworksShow::Frame::clear() {
@@ -531,7 +538,7 @@ void FireworksShow::collect(double t, Frame& frame) const {
         if (s.flags & Flash) {
             const double o = (1 - f) * (1 - f);
             frame.glows.push_back({head, o});
-            grow(head, glow_.width() / 2.0 + 1);
+            grow(head, glow_.deviceIndependentSize().width() / 2.0 + 1);
             continue;
         }
         const double alpha = (s.flags & LongFade) ? std::pow(1 - f, 0.6) : SmoothFadeOut(f, 0.55);
@@ -585,9 +592,16 @@ void FireworksShow::render(QPainter& painter, double t) const {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
+    // Images are placed on whole device pixels: a copy, never a resampling.
+    const double ratio = pixelRatio_;
+    auto corner = [ratio](QPointF centre, const QImage& image) {
+        const QSizeF size = image.deviceIndependentSize();
+        return QPointF(std::round((centre.x() - size.width() / 2.0) * ratio) / ratio,
+                       std::round((centre.y() - size.height() / 2.0) * ratio) / ratio);
+    };
     for (const Glow& g : frame_.glows) {
         painter.setOpacity(g.opacity);
-        painter.drawImage(QPointF(g.at.x() - glow_.width() / 2.0, g.at.y() - glow_.height() / 2.0).toPoint(), glow_);
+        painter.drawImage(corner(g.at, glow_), glow_);
     }
     painter.setOpacity(1.0);
 
@@ -607,12 +621,8 @@ void FireworksShow::render(QPainter& painter, double t) const {
         }
     }
 
-    for (const Head& h : frame_.heads) {
-        const QImage& sprite = *h.sprite;
-        painter.drawImage(QPoint(static_cast<int>(std::lround(h.at.x() - sprite.width() / 2.0)),
-                                 static_cast<int>(std::lround(h.at.y() - sprite.height() / 2.0))),
-                          sprite);
-    }
+    for (const Head& h : frame_.heads)
+        painter.drawImage(corner(h.at, *h.sprite), *h.sprite);
     painter.restore();
 }
 

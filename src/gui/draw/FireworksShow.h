@@ -34,7 +34,10 @@ public:
     // Upper bound on the sparks of one show, so a frame's cost is bounded.
     static constexpr int kMaxSparks = 2400;
 
-    FireworksShow(Style style, uint32_t seed, QSize canvas);
+    // pixelRatio: device pixels a canvas unit on the screen it is drawn on;
+    // the glowing dots are made at that resolution, so they are copied, not
+    // scaled, and stay sharp on a 4K screen.
+    FireworksShow(Style style, uint32_t seed, QSize canvas, double pixelRatio = 1.0);
 
     Style style() const { return style_; }
     QSize canvas() const { return canvas_; }
@@ -100,6 +103,7 @@ private:
     Style style_;
     QSize canvas_;
     double scale_ = 1;  // 1 on a 1920 x 1080 screen
+    double pixelRatio_ = 1;
     double trailWidth_ = 2;
     std::vector<Spark> sparks_;
     // Glowing dots per colour, size and brightness step; one burst glow.
