@@ -263,7 +263,7 @@ void MainWindow::paintEvent(QPaintEvent*) {
     if (background_.image.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(0, 0, ScaledToBox(background_.image, size()));
+    painter.drawImage(0, 0, ScaledToBox(background_.image, size(), devicePixelRatioF()));
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {

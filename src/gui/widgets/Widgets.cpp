@@ -20,23 +20,27 @@ qint64 cachedBytes = 0;
 
 qint64 ScaledCacheBytes() { return cachedBytes; }
 
-QImage ScaledToBox(const QImage& image, QSize size) {
+QImage ScaledToBox(const QImage& image, QSize size, qreal ratio) {
     struct Entry {
         qint64 source;
         QSize size;
+        qreal ratio;
         QImage image;
     };
     static std::vector<Entry> cache;
     for (auto it = cache.begin(); it != cache.end(); ++it) {
-        if (it->source == image.cacheKey() && it->size == size) {
+        if (it->source == image.cacheKey() && it->size == size && it->ratio == ratio) {
             Entry hit = *it;
             cache.erase(it);
             cache.push_back(hit);  // most recently used last
             return hit.image;
         }
     }
-    QImage scaled = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    cache.push_back({image.cacheKey(), size, scaled});
+    QImage scaled = image.scaled((QSizeF(size) * ratio).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Set before the copy is shared: setting it on a shared image copies
+    // every pixel, on every paint.
+    scaled.setDevicePixelRatio(ratio);
+    cache.push_back({image.cacheKey(), size, ratio, scaled});
     cachedBytes += scaled.sizeInBytes();
     while (cachedBytes > kScaledCacheBytes && cache.size() > 1) {
         cachedBytes -= cache.front().image.sizeInBytes();
@@ -214,10 +218,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
         } else {
             // Scaled from the source to the box's own pixels: on a screen
             // that shows the stage larger, as sharp as the source allows.
-            const qreal ratio = devicePixelRatioF();
-            QImage scaled = ScaledToBox(picture_.image, (QSizeF(size()) * ratio).toSize());
-            scaled.setDevicePixelRatio(ratio);
-            painter.drawImage(0, 0, scaled);
+            painter.drawImage(0, 0, ScaledToBox(picture_.image, size(), devicePixelRatioF()));
         }
     } else if (showsCaption()) {
         PaintNamePlate(painter, rect(), caption_);

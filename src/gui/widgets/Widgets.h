@@ -16,9 +16,11 @@ namespace quillaro {
 
 int KeyState(Qt::KeyboardModifiers modifiers);
 
-// The image stretched to size, scaled once and kept for the next paint
-// (the most recently used sizes and images, up to kScaledCacheBytes).
-QImage ScaledToBox(const QImage& image, QSize size);
+// The image stretched to size (in units), at ratio device pixels a unit,
+// scaled once and kept for the next paint (the most recently used sizes and
+// images, up to kScaledCacheBytes). The copy carries its ratio, so drawing
+// it is a plain copy of pixels.
+QImage ScaledToBox(const QImage& image, QSize size, qreal ratio = 1.0);
 inline constexpr qint64 kScaledCacheBytes = 256ll * 1024 * 1024;
 qint64 ScaledCacheBytes();
 // A box larger than this (bigger than a 4K screen) is drawn straight from
