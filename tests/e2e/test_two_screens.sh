@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A laptop and a projector side by side, as two RandR monitors of one X
-# screen: a stored "显示屏幕=PROJ" opens the stage on the projector; choosing
-# the laptop from the "显示屏幕" menu moves the stage there, writes the key,
-# and the draw goes on.
+# screen: a stored "显示屏幕=PROJ" opens the stage on the projector, with its
+# message boxes centred there; choosing the laptop from the "显示屏幕" menu
+# moves the stage there (shrunk to fit), writes the key, its dialogs open
+# centred on the laptop, and the draw goes on.
 source "$(dirname "$0")/lib.sh"
 command -v xrandr >/dev/null || fail "xrandr is missing (x11-xserver-utils)"
 
@@ -24,6 +25,20 @@ INI
 
 main_window() { wait_for_window "$MAIN_TITLE" 10 || fail "no main window"; }
 
+# expect_centred TITLE X Y W H: the window of that title is centred on that
+# screen (within 60 pixels: a message box allows for a title bar), then
+# closed with Escape.
+expect_centred() {
+    local title="$1" sx="$2" sy="$3" sw="$4" sh="$5" id x y w h
+    id=$(wait_for_window "$title" 10) || fail "no window \"$title\""
+    read -r x y w h < <(window_geometry "$id")
+    log "$title at $x $y ${w}x$h"
+    local dx=$((x + w / 2 - sx - sw / 2)) dy=$((y + h / 2 - sy - sh / 2))
+    ((dx > -60 && dx < 60 && dy > -60 && dy < 60)) || fail "$title is not centred on its screen: $x $y ${w}x$h"
+    key_in_window "$id" Escape
+    wait_gone "$title" 5 || fail "$title did not close"
+}
+
 start_app
 sleep 1.5
 geometry=$(window_geometry "$(main_window)")
@@ -34,6 +49,9 @@ laptop_mean=$(convert "$shot" -crop 1366x768+0+0 +repage -colorspace gray -forma
 proj_mean=$(convert "$shot" -crop 1920x1080+1366+0 +repage -colorspace gray -format "%[fx:int(255*mean)]" info:)
 log "mean grey: LAPTOP $laptop_mean, PROJ $proj_mean"
 ((laptop_mean < 5 && proj_mean > 20)) || fail "the stage is not drawn on PROJ alone"
+# "关于", second from the bottom: its message box on PROJ.
+menu_choose 1666 800 Up Up Return
+expect_centred "自定义Quillaro软件V2.0" 1366 0 1920 1080
 
 # 显示屏幕 is the fifth item from the bottom; the screens open its submenu.
 menu_choose 1666 800 Up Up Up Up Up Right Return
@@ -43,6 +61,9 @@ log "LAPTOP chosen: main window at $geometry"
 [[ "$geometry" == "0 0 1366 768" ]] || fail "the stage did not move to LAPTOP: $geometry"
 [[ "$(ini_value config.a zbt 显示屏幕)" == "LAPTOP" ]] || fail "显示屏幕 was not written"
 screenshot on_laptop >/dev/null
+# "奖项设置" asks for its password in a window centred on the laptop.
+menu_choose 300 300 Down Return
+expect_centred "密码设置！" 0 0 1366 768
 
 xdotool mousemove 300 300 sleep 0.3 key space sleep 0.8 key space sleep 1.5
 [[ "$(ini_value jieguo.a zjjg j1)" == "1" ]] || fail "the draw on LAPTOP did not land"
