@@ -9,18 +9,8 @@ source "$(dirname "$0")/../tests/e2e/lib.sh"
 DOCS="$E2E_DIR/../../docs"
 mkdir -p "$DOCS"
 
-# Eight prize pictures of our own, shaped like the wheel's slots.
-mkdir -p "$PROG/奖品图片"
-prizes=("一等奖|手机|#b71c1c" "二等奖|电饭煲|#e65100" "三等奖|台灯|#1b5e20" "四等奖|水杯|#0d47a1"
-        "五等奖|雨伞|#4a148c" "六等奖|毛巾|#006064" "七等奖|纸巾|#3e2723" "幸运奖|红包|#c2185b")
-for i in "${!prizes[@]}"; do
-    IFS='|' read -r rank name colour <<<"${prizes[$i]}"
-    convert -size 216x126 "gradient:$colour-#000000" -font Noto-Sans-CJK-SC-Bold -fill '#ffe082' \
-        -gravity center -pointsize 30 -annotate +0-28 "$rank" \
-        -fill white -pointsize 44 -annotate +0+22 "$name" \
-        -quality 90 "$PROG/奖品图片/$((i + 1)).jpg"
-done
-write_gbk config.a <<'INI'
+make_prize_pictures
+write_gbk config.a <<INI
 [zbt]
 一=1
 二=2
@@ -30,14 +20,7 @@ write_gbk config.a <<'INI'
 六=2
 七=3
 八=10
-名称一=手机
-名称二=电饭煲
-名称三=台灯
-名称四=水杯
-名称五=雨伞
-名称六=毛巾
-名称七=纸巾
-名称八=红包
+$(prize_name_keys)
 INI
 
 start_xvfb

@@ -9,29 +9,12 @@
 #   bash tools/make_screen_pictures.sh build/quillaro (tools/make_docs_pictures.sh runs it too)
 DOCS="$(cd "$(dirname "$0")/.." && pwd)/docs"
 source "$(dirname "$0")/../tests/e2e/lib.sh"
-mkdir -p "$DOCS" "$PROG/奖品图片"
-
-prizes=("一等奖|手机|#b71c1c" "二等奖|电饭煲|#e65100" "三等奖|台灯|#1b5e20" "四等奖|水杯|#0d47a1"
-        "五等奖|雨伞|#4a148c" "六等奖|毛巾|#006064" "七等奖|纸巾|#3e2723" "幸运奖|红包|#c2185b")
-for i in "${!prizes[@]}"; do
-    IFS='|' read -r rank name colour <<<"${prizes[$i]}"
-    # At twice the slot's size, so the wall has pixels to show.
-    convert -size 432x252 "gradient:$colour-#000000" -font Noto-Sans-CJK-SC-Bold -fill '#ffe082' \
-        -gravity center -pointsize 60 -annotate +0-56 "$rank" \
-        -fill white -pointsize 88 -annotate +0+44 "$name" \
-        -quality 92 "$PROG/奖品图片/$((i + 1)).jpg"
-done
-write_gbk config.a <<'INI'
+mkdir -p "$DOCS"
+make_prize_pictures 2  # at twice the slot's size, so the wall has pixels to show
+write_gbk config.a <<INI
 [zbt]
 一=1
-名称一=手机
-名称二=电饭煲
-名称三=台灯
-名称四=水杯
-名称五=雨伞
-名称六=毛巾
-名称七=纸巾
-名称八=红包
+$(prize_name_keys)
 外形框1左边=180
 外形框1顶边=150
 计次=2

@@ -207,6 +207,34 @@ for line in text.splitlines():
 PY
 }
 
+# Eight prizes of our own for the README's pictures: rank, name, colour.
+PRIZES=("一等奖|手机|#b71c1c" "二等奖|电饭煲|#e65100" "三等奖|台灯|#1b5e20" "四等奖|水杯|#0d47a1"
+        "五等奖|雨伞|#4a148c" "六等奖|毛巾|#006064" "七等奖|纸巾|#3e2723" "幸运奖|红包|#c2185b")
+
+# Their pictures in the program directory, shaped like the wheel's slots;
+# SCALE (1 by default) multiplies their size, for screens with more pixels.
+make_prize_pictures() {
+    local scale="${1:-1}" i rank name colour
+    mkdir -p "$PROG/奖品图片"
+    for i in "${!PRIZES[@]}"; do
+        IFS='|' read -r rank name colour <<<"${PRIZES[$i]}"
+        convert -size "$((216 * scale))x$((126 * scale))" "gradient:$colour-#000000" \
+            -font Noto-Sans-CJK-SC-Bold -fill '#ffe082' -gravity center \
+            -pointsize $((30 * scale)) -annotate "+0-$((28 * scale))" "$rank" \
+            -fill white -pointsize $((44 * scale)) -annotate "+0+$((22 * scale))" "$name" \
+            -quality 90 "$PROG/奖品图片/$((i + 1)).jpg"
+    done
+}
+
+# Their names as the keys 名称一 ... 名称八 of config.a, one a line.
+prize_name_keys() {
+    local digits=(一 二 三 四 五 六 七 八) i rank name colour
+    for i in "${!PRIZES[@]}"; do
+        IFS='|' read -r rank name colour <<<"${PRIZES[$i]}"
+        echo "名称${digits[$i]}=$name"
+    done
+}
+
 # Writes a file into the program directory, text encoded as GBK with CR LF.
 write_gbk() {
     local file="$1"
