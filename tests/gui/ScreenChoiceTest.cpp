@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <QTest>
 
 #include "gui/appearance/ScreenChoice.h"
 #include "gui/stage/StageView.h"
@@ -100,6 +101,7 @@ TEST(ScreenChoice, UnpluggingTheStagesScreenKeepsTheDrawGoing) {
     choice->screensChanged();
     EXPECT_EQ(p.window().geometry(), kLaptop.geometry);
     ASSERT_NE(p.window().stageView(), nullptr);
+    (void)QTest::qWaitFor([&] { return p.window().stageView()->geometry() == QRect(0, 0, 1366, 768); });
     EXPECT_EQ(p.window().stageView()->geometry(), QRect(0, 0, 1366, 768));
     EXPECT_TRUE(p.draw().RollingFlag);
     EXPECT_TRUE(p.controls().stepTimer->isActive());

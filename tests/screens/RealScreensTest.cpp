@@ -132,11 +132,13 @@ TEST(RealScreens, TheLaptopShowsTheWholeStageShrunkAndChoosingTheProjectorMovesI
     // The windowed preset frames the view: 20 units less than the stage.
     p.choose(QStringLiteral("窗口"));
     EXPECT_FALSE(view->windowFlags().testFlag(Qt::FramelessWindowHint));
-    QTRY_COMPARE(window.size(), QSize(1901, 1060));
+    (void)QTest::qWaitFor([&] { return window.size() == QSize(1901, 1060); });
+    EXPECT_EQ(window.size(), QSize(1901, 1060));
     EXPECT_EQ(view->size(), QSize(1352, 754));
     p.choose(QStringLiteral("全屏"));
     EXPECT_TRUE(view->windowFlags().testFlag(Qt::FramelessWindowHint));
-    QTRY_COMPARE(view->geometry(), QRect(0, 0, 1366, 768));
+    (void)QTest::qWaitFor([&] { return view->geometry() == QRect(0, 0, 1366, 768); });
+    EXPECT_EQ(view->geometry(), QRect(0, 0, 1366, 768));
     EXPECT_EQ(window.size(), QSize(1921, 1080));
 
     // The space bar, pressed on the view, starts the draw.
@@ -148,7 +150,9 @@ TEST(RealScreens, TheLaptopShowsTheWholeStageShrunkAndChoosingTheProjectorMovesI
 
     p.choose(QStringLiteral("PROJ (3840×2160)"));
     EXPECT_EQ(window.stageView(), nullptr);
-    QTRY_VERIFY(window.windowHandle() && window.windowHandle()->screen()->name() == QStringLiteral("PROJ"));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return window.windowHandle() && window.windowHandle()->screen()->name() == QStringLiteral("PROJ");
+    }));
     EXPECT_EQ(window.geometry(), screenNamed(QStringLiteral("PROJ"))->geometry());
     EXPECT_DOUBLE_EQ(window.devicePixelRatioF(), 2.0);
     EXPECT_EQ(p.config(QStringLiteral("显示屏幕")), QStringLiteral("PROJ"));
@@ -156,6 +160,7 @@ TEST(RealScreens, TheLaptopShowsTheWholeStageShrunkAndChoosingTheProjectorMovesI
     // And back: the view again, and the draw still runs from the keyboard.
     p.choose(QStringLiteral("LAPTOP (1366×768)"));
     ASSERT_NE(window.stageView(), nullptr);
+    (void)QTest::qWaitFor([&] { return window.stageView()->geometry() == QRect(0, 0, 1366, 768); });
     EXPECT_EQ(window.stageView()->geometry(), QRect(0, 0, 1366, 768));
     EXPECT_EQ(p.config(QStringLiteral("显示屏幕")), QStringLiteral("LAPTOP"));
     p.stop();

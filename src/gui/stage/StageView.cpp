@@ -74,10 +74,17 @@ void StageView::fit() {
         else
             setScreen(screen);
     }
-    // The window's place and size on its stage, shrunk onto the screen.
+    // The window's place and size on its stage, shrunk onto the screen. It
+    // is placed by its frame's corner, as the window itself is on other
+    // screens, and always told again: the window manager may have left it
+    // where its frame was when the frame went.
     const QPoint offset = window_.pos() - stage.topLeft();
-    setGeometry(QRect(area.topLeft() + QPoint(qRound(offset.x() * shrink), qRound(offset.y() * shrink)),
-                      QSize(qRound(window_.width() * shrink), qRound(window_.height() * shrink))));
+    const QPoint corner = area.topLeft() + QPoint(qRound(offset.x() * shrink), qRound(offset.y() * shrink));
+    resize(qRound(window_.width() * shrink), qRound(window_.height() * shrink));
+    if (QWindow* handle = windowHandle())
+        handle->setFramePosition(corner);
+    else
+        move(corner);
 }
 
 bool StageView::eventFilter(QObject* watched, QEvent* event) {
