@@ -17,6 +17,7 @@
 #include "core/draw/SlowLanding.h"
 #include "core/draw/StepInterval.h"
 #include "gui/draw/Fireworks.h"
+#include "gui/draw/MeasureLog.h"
 #include "gui/draw/WinnerBanner.h"
 #include "gui/stage/ContextMenu.h"
 #include "gui/widgets/DesignTimer.h"
@@ -66,12 +67,7 @@ RollingDraw::RollingDraw(MainWindow& window)
     connect(c.focusKeeper, &DesignTimer::tick, c.startStopButton, [b = c.startStopButton] { b->setFocus(); });
     qApp->installEventFilter(this);
 
-    const QString logPath = qEnvironmentVariable("QUILLARO_STEP_LOG");
-    if (!logPath.isEmpty()) {
-        stepLog_ = std::make_unique<QFile>(logPath);
-        if (!stepLog_->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-            stepLog_.reset();
-    }
+    stepLog_ = OpenMeasureLog("QUILLARO_STEP_LOG");
 }
 
 RollingDraw::~RollingDraw() {

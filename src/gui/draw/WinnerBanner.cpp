@@ -8,6 +8,9 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "gui/draw/MeasureLog.h"
+#include "gui/widgets/Widgets.h"
+
 namespace quillaro {
 
 namespace {
@@ -28,12 +31,7 @@ WinnerBanner::WinnerBanner(QWidget* stage) : QWidget(stage) {
     setFocusPolicy(Qt::NoFocus);
     hide();
     stage->installEventFilter(this);
-    const QString logPath = qEnvironmentVariable("QUILLARO_BANNER_LOG");
-    if (!logPath.isEmpty()) {
-        log_ = std::make_unique<QFile>(logPath);
-        if (!log_->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
-            log_.reset();
-    }
+    log_ = OpenMeasureLog("QUILLARO_BANNER_LOG");
 }
 
 WinnerBanner::~WinnerBanner() = default;
@@ -78,8 +76,7 @@ void WinnerBanner::layOut() {
 }
 
 void WinnerBanner::render() {
-    picture_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    picture_.fill(Qt::transparent);
+    picture_ = TransparentCanvas(*this);
     if (size().isEmpty())
         return;
     QPainter p(&picture_);
@@ -123,6 +120,8 @@ void WinnerBanner::render() {
 }
 
 void WinnerBanner::paintEvent(QPaintEvent*) {
+    if (picture_.devicePixelRatio() != devicePixelRatioF())
+        render();  // moved to a screen of another density
     QPainter painter(this);
     painter.drawImage(0, 0, picture_);
 }

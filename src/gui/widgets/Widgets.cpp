@@ -49,6 +49,14 @@ QImage ScaledToBox(const QImage& image, QSize size, qreal ratio) {
     return scaled;
 }
 
+QImage TransparentCanvas(const QWidget& widget) {
+    const qreal ratio = widget.devicePixelRatioF();
+    QImage canvas((QSizeF(widget.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(Qt::transparent);
+    return canvas;
+}
+
 int KeyState(Qt::KeyboardModifiers modifiers) {
     int state = 0;
     if (modifiers & Qt::ControlModifier)
@@ -303,14 +311,13 @@ void HaloFrame::paintEvent(QPaintEvent*) {
     const QRect inner = rect().adjusted(m, m, -m, -m);
     const Picture& picture = slot_->picture();
     if (!picture.image.isNull() && !inner.isEmpty())
-        painter.drawImage(inner.topLeft(), ScaledToBox(picture.image, inner.size()));
+        painter.drawImage(inner.topLeft(), ScaledToBox(picture.image, inner.size(), devicePixelRatioF()));
     else if (!slot_->caption().isEmpty())
         PaintNamePlate(painter, inner, slot_->caption());
-    if (glow_.size() != size()) {
+    if (glow_.deviceIndependentSize() != QSizeF(size()) || glow_.devicePixelRatio() != devicePixelRatioF()) {
         // Soft light fading outwards, then the thick gold frame itself with
         // a bright line along its middle.
-        glow_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-        glow_.fill(Qt::transparent);
+        glow_ = TransparentCanvas(*this);
         QPainter g(&glow_);
         g.setRenderHint(QPainter::Antialiasing);
         g.setBrush(Qt::NoBrush);

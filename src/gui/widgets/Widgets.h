@@ -21,6 +21,10 @@ int KeyState(Qt::KeyboardModifiers modifiers);
 // images, up to kScaledCacheBytes). The copy carries its ratio, so drawing
 // it is a plain copy of pixels.
 QImage ScaledToBox(const QImage& image, QSize size, qreal ratio = 1.0);
+
+// A transparent image of the widget's size at its screen's device pixels,
+// for a look drawn once and copied, pixel for pixel, on each paint.
+QImage TransparentCanvas(const QWidget& widget);
 inline constexpr qint64 kScaledCacheBytes = 256ll * 1024 * 1024;
 qint64 ScaledCacheBytes();
 // A box larger than this (bigger than a 4K screen) is drawn straight from
