@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing on Debian 12, builds, and then either starts the
 # program (run) or runs every test (test).
-#   bash tools/setup.sh run     install, build, start build/quillaro
+#   bash tools/setup.sh run     install what the program needs, build it alone
+#                               (no tests), start build/quillaro
 #   bash tools/setup.sh test    install, build, run all tests (also under the
-#                               sanitizers, from build-asan) and the fuzzers
+#                               sanitizers, from build-asan), the run command on
+#                               a fresh Debian 12, and the fuzzers
 # FUZZ_SECONDS (default 60) bounds each fuzzer's run.
 set -euo pipefail
 MODE="${1:-run}"
@@ -15,15 +17,15 @@ RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-base-private-dev qt6-multimedia-de
               qt6-translations-l10n)
 TEST_PACKAGES=(xvfb xauth xdotool imagemagick x11-utils sox libsox-fmt-mp3 pulseaudio
                pulseaudio-utils libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev python3
-               openbox lintian desktop-file-utils appstream dpkg-dev x11-xserver-utils)
+               openbox lintian desktop-file-utils appstream dpkg-dev x11-xserver-utils debootstrap)
 
 packages=("${RUN_PACKAGES[@]}")
 [[ "$MODE" == "test" ]] && packages+=("${TEST_PACKAGES[@]}")
 
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
+# One dpkg-query for all of them (it fails on a package it has never seen).
+missing=($( { dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true; } |
+          awk '$NF == "installed" {print $1}' |
+          sort | comm -13 - <(printf '%s\n' "${packages[@]}" | sort)))
 if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
     SUDO=""
@@ -36,8 +38,28 @@ JOBS="$(nproc)"
 # In CI every compiler warning is an error.
 WERROR=OFF
 [[ "${CI:-}" == "true" ]] && WERROR=ON
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLARO_WERROR="$WERROR" >/dev/null
-cmake --build build -j"$JOBS"
+# The run mode builds the program alone: the tests and benchmarks (and the
+# GoogleTest and Google Benchmark they need) only in the test mode. The
+# configure step is skipped when the build folder already has these options,
+# so a second run starts at once; the build itself reconfigures whenever a
+# CMakeLists.txt changed.
+if [[ "$MODE" == "test" ]]; then
+    OPTIONS=(-DQUILLARO_TESTS=ON -DQUILLARO_BENCH=ON -DQUILLARO_WERROR="$WERROR")
+    TARGETS=()
+else
+    OPTIONS=(-DQUILLARO_TESTS=OFF -DQUILLARO_BENCH=OFF -DQUILLARO_WERROR="$WERROR")
+    TARGETS=(--target quillaro)
+fi
+configured() {
+    local option
+    [[ -f build/CMakeCache.txt ]] || return 1
+    for option in "${OPTIONS[@]}"; do
+        option="${option#-D}"
+        grep -qx "${option%%=*}:BOOL=${option#*=}" build/CMakeCache.txt || return 1
+    done
+}
+configured || cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${OPTIONS[@]}" >/dev/null
+cmake --build build -j"$JOBS" "${TARGETS[@]}"
 
 case "$MODE" in
 run)
@@ -59,6 +81,9 @@ test)
     echo "Unit and widget tests under the sanitizers"
     env "${sanitizers[@]}" ./build-asan/unit_tests --gtest_brief=1
     env "${sanitizers[@]}" QT_QPA_PLATFORM=offscreen ./build-asan/gui_tests --gtest_brief=1
+    # The run command above on a fresh minimal Debian 12 in a chroot (needs
+    # root and Debian's archive; says why and skips without them).
+    bash tests/setup/test_run_command.sh build || [[ $? == 77 ]]
     # The fuzzers need clang's libFuzzer: a separate build of the core only.
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -DQUILLARO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build build-fuzz -j"$JOBS"

@@ -49,6 +49,15 @@ grep -q "^E:" "$WORK/lintian.log" && fail "lintian reports errors"
 mkdir -p "$WORK/unpacked"
 dpkg-deb -x "$DEB" "$WORK/unpacked"
 desktop-file-validate "$WORK"/unpacked/usr/share/applications/*.desktop || fail "desktop entry invalid"
+# The package keeps to its own files: the launcher claims no file type (a
+# folder given on the command line still works through Exec's %f), and an
+# input method front end is recommended so Chinese can be typed.
+if grep -q '^MimeType=' "$WORK"/unpacked/usr/share/applications/*.desktop; then
+    fail "the desktop entry claims file types: $(grep -h '^MimeType=' "$WORK"/unpacked/usr/share/applications/*.desktop)"
+fi
+recommends="$(dpkg-deb -f "$DEB" Recommends)"
+[[ ", $recommends," == *", fcitx5-frontend-qt6 | ibus,"* ]] ||
+    fail "no input method front end recommended (Recommends: $recommends)"
 appstreamcli validate --no-net "$WORK"/unpacked/usr/share/metainfo/*.xml >&2 || fail "metainfo invalid"
 for size in 16 32 48 64 128 256; do
     [[ -f "$WORK/unpacked/usr/share/icons/hicolor/${size}x${size}/apps/org.quillaro.Quillaro.png" ]] ||
@@ -60,6 +69,12 @@ INSTALLED=1
 $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$DEB" >"$WORK/apt.log" 2>&1 ||
     { cat "$WORK/apt.log" >&2; fail "apt-get install failed"; }
 [[ -x /usr/bin/quillaro ]] || fail "/usr/bin/quillaro not installed"
+# The desktop's cache of file-type handlers (made again now, as the
+# package's trigger does) does not list the program for anything.
+command -v update-desktop-database >/dev/null && $SUDO update-desktop-database -q /usr/share/applications
+if grep -q "org.quillaro.Quillaro" /usr/share/applications/mimeinfo.cache 2>/dev/null; then
+    fail "installed as a handler: $(grep -h org.quillaro.Quillaro /usr/share/applications/mimeinfo.cache)"
+fi
 
 # A user of its own, who cannot write to /usr/bin.
 if ! id "$USER_NAME" >/dev/null 2>&1; then
