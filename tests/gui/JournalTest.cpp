@@ -316,24 +316,39 @@ TEST(Rehearsal, LeavesTheResultsByteIdenticalAndShowsItsBadge) {
     EXPECT_EQ(p.dir.won(7), QStringLiteral("1"));
 }
 
-TEST(Journal, AJournalThatCannotBeWrittenIsToldAndTheDrawStands) {
-    ProgramStage p(configWith("六=2\r\n"));
+// The journal is written first: a win it did not take is not counted, and
+// one jieguo.a did not take is completed before the next landing.
+TEST(Journal, AWinCountsOnlyOnceTheJournalHasItAndJieguoFollows) {
+    ProgramStage p(configWith("六=3\r\n"));
     p.blockFile(kJournal);
     EXPECT_EQ(drawOnce(p), 6);
-    EXPECT_EQ(p.dir.won(6), QStringLiteral("1"));
+    EXPECT_EQ(p.dir.won(6), QString());
     ASSERT_EQ(p.host.messages.size(), 1);
-    EXPECT_TRUE(p.host.messages[0].text.startsWith(kJournalNotSavedMessage + QStringLiteral("\r\n原因：")))
+    EXPECT_TRUE(p.host.messages[0].text.startsWith(kWinNotSavedMessage + QStringLiteral("\r\n原因：")))
         << qPrintable(p.host.messages[0].text);
     EXPECT_EQ(p.host.messages[0].caption, kDrawCaption);
     EXPECT_EQ(p.host.messages[0].style, kWinNotSavedStyle);
-    // A win jieguo.a did not take is not journalled either.
+
+    // The journal takes the next win, jieguo.a does not: told, and the line stays.
     QDir(p.dir.path(kJournal)).removeRecursively();
     p.blockFile(QStringLiteral("jieguo.a"));
     p.host.messages.clear();
-    drawOnce(p);
+    EXPECT_EQ(drawOnce(p), 6);
     ASSERT_EQ(p.host.messages.size(), 1);
     EXPECT_TRUE(p.host.messages[0].text.startsWith(kWinNotSavedMessage));
-    EXPECT_FALSE(p.dir.exists(kJournal));
+    ASSERT_EQ(journalOf(p).entries.size(), 1u);
+    EXPECT_EQ(journalOf(p).entries[0].total, QStringLiteral("1"));
+
+    // Once jieguo.a can be written, the next landing completes the last one first.
+    QDir(p.dir.path(QStringLiteral("jieguo.a"))).removeRecursively();
+    p.host.messages.clear();
+    EXPECT_EQ(drawOnce(p), 6);
+    EXPECT_TRUE(p.host.messages.isEmpty());
+    EXPECT_EQ(p.dir.won(6), QStringLiteral("2"));
+    const JournalContents journal = journalOf(p);
+    ASSERT_EQ(journal.entries.size(), 2u);
+    EXPECT_EQ(journal.entries[1].total, QStringLiteral("2"));
+    EXPECT_EQ(journal.entries[1].left, QStringLiteral("1"));
 }
 
 TEST(Results, ShowsTheUnitsLeftInQuantityModeOnly) {

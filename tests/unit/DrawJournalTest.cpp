@@ -261,38 +261,46 @@ TEST(DrawRecords, LinesCarryModeUnitsLeftAndCountsAfterTheEvent) {
     dir.writeText("config.a", QStringLiteral("[zbt]\r\n一=5\r\n三=2\r\n"));
     const ResultsStore results(dir.files());
     const DrawRecords records(dir.files(), host);
-    ASSERT_TRUE(results.WriteWonCount(3, QStringLiteral("2")));
-    ASSERT_TRUE(records.journalLanding(3, false));
-    ASSERT_TRUE(records.journalLanding(1, true));
+    ASSERT_TRUE(records.recordLanding(3, false));
+    ASSERT_TRUE(records.recordLanding(1, true));
+    EXPECT_EQ(results.ReadWonCount(1), QString());  // a rehearsal counts nothing
     // Probability mode: nothing is left over, the count is statistics.
     dir.setConfig("zbt", "lx", "真");
-    ASSERT_TRUE(records.journalLanding(3, false));
-    const std::optional<JournalEntry> last = records.undoable();
-    ASSERT_TRUE(last);
-    EXPECT_EQ(last->serial, 3);
-    const UndoOutcome undone = records.undo(*last);
-    ASSERT_TRUE(undone.counts);
+    ASSERT_TRUE(records.recordLanding(3, false));
+    EXPECT_EQ(results.ReadWonCount(3), QStringLiteral("2"));
+    const UndoableLanding last = records.undoable();
+    ASSERT_TRUE(last.readable);
+    ASSERT_TRUE(last.landing);
+    EXPECT_EQ(last.landing->serial, 3);
+    const UndoOutcome undone = records.undo(*last.landing);
     ASSERT_TRUE(undone.journal);
+    ASSERT_TRUE(undone.counts);
     EXPECT_EQ(results.ReadWonCount(3), QStringLiteral("1"));
     dir.setConfig("zbt", "lx", "假");
-    const std::optional<JournalEntry> before = records.undoable();
-    ASSERT_TRUE(before);
-    EXPECT_EQ(before->serial, 1);
-    ASSERT_TRUE(records.undo(*before).journal);
+    const UndoableLanding before = records.undoable();
+    ASSERT_TRUE(before.landing);
+    EXPECT_EQ(before.landing->serial, 1);
+    ASSERT_TRUE(records.undo(*before.landing).counts);
     // Never below 0.
-    ASSERT_TRUE(records.undo(*before).journal);
+    ASSERT_TRUE(records.undo(*before.landing).counts);
     EXPECT_EQ(results.ReadWonCount(3), QStringLiteral("0"));
-    ASSERT_TRUE(records.journalClearing({"3", "", "0", "", "", "", "", "2.5"}));
+    // Counts the journal never spoke of (written by hand) are cleared too.
+    ASSERT_TRUE(results.WriteWonCount(1, QStringLiteral("3")));
+    ASSERT_TRUE(results.WriteWonCount(8, QStringLiteral("2.5")));
+    ASSERT_TRUE(records.recordClearing());
     EXPECT_EQ(dir.readBytes(kJournal),
               DrawJournal::fileStart() +
-                  utf8("2026-05-01 09:30:00.000,1,中奖,3,,按奖品数量,0,2,\r\n"
+                  utf8("2026-05-01 09:30:00.000,1,中奖,3,,按奖品数量,1,1,\r\n"
                        "2026-05-01 09:30:00.001,2,演练,1,,按奖品数量,5,0,\r\n"
                        "2026-05-01 09:30:00.002,3,中奖,3,,按概率,,2,\r\n"
                        "2026-05-01 09:30:00.003,4,撤销,3,,按概率,,1,3\r\n"
                        "2026-05-01 09:30:00.004,5,撤销,3,,按奖品数量,2,0,1\r\n"
                        "2026-05-01 09:30:00.005,6,撤销,3,,按奖品数量,2,0,1\r\n"
                        "2026-05-01 09:30:00.006,7,清空,,,按奖品数量,,j1=3;j2=0;j3=0;j4=0;j5=0;j6=0;j7=0;j8=2.5,\r\n"));
-    EXPECT_FALSE(records.undoable());
+    for (const QString& count : results.ReadWonCounts())
+        EXPECT_EQ(count, QStringLiteral("0"));
+    EXPECT_FALSE(records.undoable().landing);
+    EXPECT_TRUE(records.settle().agreeNow());
 }
 
 // A writer killed with SIGKILL at random moments, hundreds of times, on the
@@ -345,4 +353,86 @@ TEST(DrawJournal, AWriterKilledAtRandomMomentsLeavesOnlyWholeLinesBehind) {
     EXPECT_GT(lastSeen, kRuns);
     std::printf("%d runs, %lld whole lines, %d cut tails, %lld ms\n", kRuns, static_cast<long long>(lastSeen),
                 cutTails, static_cast<long long>(clock.elapsed()));
+}
+
+// The next serial follows the last whole line's for every serial the reader
+// takes; one past the largest is never written, and a larger one written by
+// hand is no journal line.
+TEST(DrawJournal, SerialsFollowTheLastLineUpToTheLargestAndNoFurther) {
+    struct Case {
+        const char* what;
+        const char* lastSerial;
+        qint64 next;  // 0: the append is refused
+    };
+    const Case cases[] = {
+        {"eighteen nines", "999999999999999999", Q_INT64_C(1000000000000000000)},
+        {"nineteen digits", "1000000000000000000", Q_INT64_C(1000000000000000001)},
+        {"one below the largest", "9223372036854775806", DrawJournal::kMaxSerial},
+        {"the largest", "9223372036854775807", 0},
+        {"past the largest: a hand edit", "9223372036854775808", 8},
+        {"twenty digits: a hand edit", "99999999999999999999", 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempProgramDir dir;
+        const QByteArray start = DrawJournal::fileStart() + utf8("2026-05-01 09:00:00.000,7,中奖,1,,按概率,,1,\r\n") +
+                                 "2026-05-01 09:00:01.000," + c.lastSerial + utf8(",中奖,2,,按概率,,1,\r\n");
+        dir.writeBytes(kJournal, start);
+        const DrawJournal journal(dir.files());
+        JournalEntry line = JournalLineFor(3);
+        const WriteResult appended = journal.append(line);
+        if (c.next == 0) {
+            EXPECT_FALSE(appended);
+            EXPECT_EQ(appended.reason, reasons::kSerialsUsedUp);
+            EXPECT_EQ(dir.readBytes(kJournal), start);
+            continue;
+        }
+        ASSERT_TRUE(appended);
+        EXPECT_EQ(line.serial, c.next);
+        // What was written reads back as itself, and is the landing to undo.
+        const JournalContents contents = journal.read();
+        EXPECT_EQ(contents.entries.back(), line);
+        if (c.next < DrawJournal::kMaxSerial) {
+            EXPECT_EQ(journal.nextSerial(), c.next + 1);
+        }
+        EXPECT_EQ(journal.lastUndoableWin().landing, line);
+    }
+}
+
+// A text field a spreadsheet would take for a formula gets a ' before it in
+// the file, and the reader gives back the text as it was.
+TEST(DrawJournal, TextThatLooksLikeAFormulaIsWrittenAsTextAndReadBackAsItWas) {
+    struct Case {
+        QString name;
+        QByteArray field;  // as it stands in the file
+    };
+    const Case cases[] = {
+        {QStringLiteral("=HYPERLINK(\"http://x\",\"y\")"), "\"'=HYPERLINK(\"\"http://x\"\",\"\"y\"\")\""},
+        {QStringLiteral("+1"), "'+1"},
+        {QStringLiteral("-2+3"), "'-2+3"},
+        {QStringLiteral("@SUM(A1)"), "'@SUM(A1)"},
+        {QStringLiteral("\tcmd"), "'\tcmd"},
+        {QStringLiteral("\r\n=1"), "  =1"},  // line breaks become spaces: no formula then
+        {QStringLiteral("'quoted"), "''quoted"},
+        {QStringLiteral("a=b"), "a=b"},
+        {QStringLiteral("电视机"), "电视机"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field.toStdString());
+        TempProgramDir dir;
+        const DrawJournal journal(dir.files());
+        JournalEntry line = JournalLineFor(1);
+        line.prizeName = c.name;
+        line.total = c.name;  // any text field
+        ASSERT_TRUE(journal.append(line));
+        const QByteArray bytes = dir.readBytes(kJournal);
+        EXPECT_TRUE(bytes.contains(",1,中奖,2," + c.field + ",按奖品数量,1," + c.field + ",\r\n"))
+            << bytes.toStdString();
+        const JournalContents contents = journal.read();
+        ASSERT_EQ(contents.entries.size(), 1u);
+        QString expected = c.name;
+        expected.replace(u'\r', u' ').replace(u'\n', u' ');
+        EXPECT_EQ(contents.entries[0].prizeName, expected);
+        EXPECT_EQ(contents.entries[0].total, expected);
+    }
 }

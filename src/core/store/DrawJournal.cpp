@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include <array>
+#include <functional>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -34,15 +35,18 @@ const std::array<KindName, 4> kKinds{{{JournalKind::Win, "中奖"},
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Digits only, no sign; fits in 18 digits. Nothing for anything else.
+// Digits only, no sign, at most kMaxSerial. Nothing for anything else.
 std::optional<qint64> serialOf(QByteArrayView text) {
-    if (text.isEmpty() || text.size() > 18)
+    if (text.isEmpty() || text.size() > 19)
         return std::nullopt;
     qint64 value = 0;
     for (char c : text) {
         if (!isDigit(c))
             return std::nullopt;
-        value = value * 10 + (c - '0');
+        const int digit = c - '0';
+        if (value > (DrawJournal::kMaxSerial - digit) / 10)
+            return std::nullopt;
+        value = value * 10 + digit;
     }
     return value;
 }
@@ -104,19 +108,47 @@ bool splitFields(QByteArrayView line, std::array<QByteArray, kFields>& fields, i
     }
 }
 
-QByteArray quoted(const QString& text) {
-    QByteArray bytes = text.toUtf8();
+// A spreadsheet takes a cell that begins with one of these for a formula.
+bool startsLikeAFormula(const QString& text) {
+    if (text.isEmpty())
+        return false;
+    switch (text.front().unicode()) {
+    case u'=':
+    case u'+':
+    case u'-':
+    case u'@':
+    case u'\t':  // (line breaks are spaces by now)
+    case u'\'':  // so that the mark below is never taken for part of the text
+        return true;
+    default:
+        return false;
+    }
+}
+constexpr char kTextMark = '\'';
+
+// A line never spans two: line breaks become spaces.
+QString oneLine(QString text) {
+    text.replace(u'\r', u' ');
+    text.replace(u'\n', u' ');
+    return text;
+}
+
+// A text field as it goes into the file: on one line, marked as text when a
+// spreadsheet would take it for a formula, and quoted as CSV requires.
+QByteArray textField(const QString& text) {
+    const QString line = oneLine(text);
+    QByteArray bytes = line.toUtf8();
+    if (startsLikeAFormula(line))
+        bytes.prepend(kTextMark);
     if (!bytes.contains(',') && !bytes.contains('"'))
         return bytes;
     bytes.replace("\"", "\"\"");
     return '"' + bytes + '"';
 }
 
-// A line never spans two: line breaks in a prize name become spaces.
-QString oneLine(QString text) {
-    text.replace(u'\r', u' ');
-    text.replace(u'\n', u' ');
-    return text;
+// The text a field of the file stands for: the text mark taken off.
+QString textOf(const QByteArray& field) {
+    return QString::fromUtf8(field.startsWith(kTextMark) ? field.sliced(1) : field);
 }
 
 QByteArray native(const QString& path) { return QFile::encodeName(path); }
@@ -136,44 +168,83 @@ std::optional<QByteArray> readAt(int fd, qint64 offset, qint64 size) {
     return bytes;
 }
 
-// The serial of the last whole journal line of the open file of the given
-// size, 0 when there is none: a window at the end of the file is searched
-// first, a larger one only when it holds no whole line.
-qint64 lastSerial(int fd, qint64 size) {
-    qint64 window = 64 * 1024;
-    for (;;) {
-        const qint64 start = qMax<qint64>(0, size - window);
-        const std::optional<QByteArray> bytes = readAt(fd, start, size - start);
+// Calls visit with each whole journal line of the open file of the given
+// size, the last first, until visit returns false. The file is read from
+// its end in pieces, so finding something near the end reads little of it.
+// False when the file could not be read.
+bool scanBackward(int fd, qint64 size, const std::function<bool(JournalEntry&&)>& visit) {
+    constexpr qint64 kPiece = 256 * 1024;
+    qint64 piece = kPiece;
+    qint64 end = size;  // [0, end) is still to be looked at
+    while (end > 0) {
+        const qint64 start = qMax<qint64>(0, end - piece);
+        const std::optional<QByteArray> bytes = readAt(fd, start, end - start);
         if (!bytes)
-            return 0;
+            return false;
         QByteArrayView view(*bytes);
-        // Only what ends with a line end is whole; a window that starts in the
-        // middle of the file starts in the middle of a line.
-        const qsizetype lastEnd = view.lastIndexOf('\n');
+        // A piece that starts in the middle of the file starts in the middle
+        // of a line: its lines begin after its first line end. A piece with no
+        // line beginning in it is read again, larger.
         qsizetype firstStart = 0;
         if (start > 0) {
             const qsizetype first = view.indexOf('\n');
-            firstStart = first < 0 ? view.size() : first + 1;
+            if (first < 0 || first + 1 >= view.size()) {
+                piece *= 2;
+                continue;
+            }
+            firstStart = first + 1;
         }
-        qsizetype end = lastEnd;
-        while (end >= firstStart && end >= 0) {
-            const qsizetype previous = end > 0 ? view.lastIndexOf('\n', end - 1) : -1;
+        // Only what ends with a line end is whole.
+        qsizetype lineEnd = view.lastIndexOf('\n');
+        while (lineEnd >= firstStart) {
+            const qsizetype previous = lineEnd > 0 ? view.lastIndexOf('\n', lineEnd - 1) : -1;
             const qsizetype begin = qMax(previous + 1, firstStart);
-            if (begin > end)
-                break;
-            QByteArrayView line = view.sliced(begin, end - begin);
+            QByteArrayView line = view.sliced(begin, lineEnd - begin);
             if (line.endsWith('\r'))
                 line.chop(1);
-            if (begin == 0 && start == 0 && line.startsWith(kBom))
+            if (start == 0 && begin == 0 && line.startsWith(kBom))
                 line = line.sliced(3);
-            if (const std::optional<JournalEntry> entry = DrawJournal::parseLine(line))
-                return entry->serial;
-            end = previous;
+            if (std::optional<JournalEntry> entry = DrawJournal::parseLine(line); entry && !visit(std::move(*entry)))
+                return true;
+            if (previous < firstStart)
+                break;
+            lineEnd = previous;
         }
-        if (start == 0)
-            return 0;
-        window *= 8;
+        end = start + firstStart;
+        piece = kPiece;
     }
+    return true;
+}
+
+// Opens the journal to read, refusing anything but a regular file; -1 with
+// the reason when it cannot, -2 when it is missing.
+int openToRead(const QString& path, QString& reason, qint64& size) {
+    const int fd = ::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return -2;
+        reason = ReasonForErrno(errno);
+        return -1;
+    }
+    struct stat info{};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        reason = reasons::kNotRegularFile;
+        ::close(fd);
+        return -1;
+    }
+    size = info.st_size;
+    return fd;
+}
+
+// The serial of the last whole journal line of the open file, 0 when there
+// is none or it cannot be read.
+qint64 lastSerial(int fd, qint64 size) {
+    qint64 serial = 0;
+    scanBackward(fd, size, [&serial](JournalEntry&& entry) {
+        serial = entry.serial;
+        return false;
+    });
+    return serial;
 }
 
 }  // namespace
@@ -223,13 +294,13 @@ QByteArray DrawJournal::format(const JournalEntry& e) {
     if (e.slot >= 1 && e.slot <= 8)
         line += QByteArray::number(e.slot);
     line += ',';
-    line += quoted(oneLine(e.prizeName));
+    line += textField(e.prizeName);
     line += ',';
-    line += quoted(e.mode);
+    line += textField(e.mode);
     line += ',';
-    line += quoted(e.left);
+    line += textField(e.left);
     line += ',';
-    line += quoted(e.total);
+    line += textField(e.total);
     line += ',';
     if (e.kind == JournalKind::Undo)
         line += QByteArray::number(e.undoes);
@@ -276,10 +347,10 @@ std::optional<JournalEntry> DrawJournal::parseLine(QByteArrayView line) {
         return std::nullopt;
     }
     e.time = QString::fromLatin1(f[0]);
-    e.prizeName = QString::fromUtf8(f[4]);
-    e.mode = QString::fromUtf8(f[5]);
-    e.left = QString::fromUtf8(f[6]);
-    e.total = QString::fromUtf8(f[7]);
+    e.prizeName = textOf(f[4]);
+    e.mode = textOf(f[5]);
+    e.left = textOf(f[6]);
+    e.total = textOf(f[7]);
     return e;
 }
 
@@ -329,15 +400,59 @@ JournalContents DrawJournal::read() const {
 }
 
 qint64 DrawJournal::nextSerial() const {
-    const int fd = ::open(native(path_).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    QString reason;
+    qint64 size = 0;
+    const int fd = openToRead(path_, reason, size);
     if (fd < 0)
         return 1;
-    struct stat info{};
-    qint64 serial = 0;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
-        serial = lastSerial(fd, info.st_size);
+    const qint64 serial = lastSerial(fd, size);
     ::close(fd);
-    return serial + 1;
+    return serial < kMaxSerial ? serial + 1 : kMaxSerial;
+}
+
+bool DrawJournal::readBackward(const std::function<bool(JournalEntry&&)>& visit, QString* reason) const {
+    QString why;
+    qint64 size = 0;
+    const int fd = openToRead(path_, why, size);
+    if (fd == -2)
+        return true;
+    if (fd < 0) {
+        if (reason)
+            *reason = why;
+        return false;
+    }
+    const bool read = scanBackward(fd, size, visit);
+    ::close(fd);
+    if (!read && reason)
+        *reason = reasons::kUnreadable;
+    return read;
+}
+
+UndoableLanding DrawJournal::lastUndoableWin() const {
+    // Back from the end: the undo lines seen on the way name landings that
+    // are taken back already; a clearing ends the search.
+    UndoableLanding found;
+    QSet<qint64> undone;
+    found.readable = readBackward(
+        [&](JournalEntry&& entry) {
+            switch (entry.kind) {
+            case JournalKind::Clear:
+                return false;
+            case JournalKind::Undo:
+                undone.insert(entry.undoes);
+                return true;
+            case JournalKind::Win:
+                if (undone.contains(entry.serial))
+                    return true;
+                found.landing = std::move(entry);
+                return false;
+            case JournalKind::Rehearsal:
+                return true;
+            }
+            return true;
+        },
+        &found.reason);
+    return found;
 }
 
 WriteResult DrawJournal::append(JournalEntry& entry) const {
@@ -369,7 +484,11 @@ WriteResult DrawJournal::append(JournalEntry& entry) const {
             bytes = "\n";  // only the line feed was lost: the line itself is whole
         else if (!tail->endsWith('\n'))
             bytes = kCutLineEnd;
-        entry.serial = lastSerial(fd, info.st_size) + 1;
+        const qint64 last = lastSerial(fd, info.st_size);
+        // The reader takes no serial past kMaxSerial, so none is written.
+        if (last >= kMaxSerial)
+            return WriteResult::failure(reasons::kSerialsUsedUp);
+        entry.serial = last + 1;
     }
     bytes += format(entry);
 

@@ -9,10 +9,14 @@
 // It is only ever appended to: each line goes out whole in one write and is
 // synced to the disk before the append returns. A line without its CR LF
 // (cut by a power failure) is skipped when the file is read; the next append
-// starts a fresh line first.
+// starts a fresh line first. A text field that a spreadsheet would take for
+// a formula (it begins with =, +, -, @ or a tab) is written with a ' before
+// it, as is one that begins with ', and read back without it.
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -57,8 +61,19 @@ struct JournalContents {
 // the last 清空 that no 撤销 line names yet.
 std::optional<JournalEntry> LastUndoableWin(const std::vector<JournalEntry>& entries);
 
+// The landing an undo would take back, found from the end of the journal.
+struct UndoableLanding {
+    std::optional<JournalEntry> landing;  // none: nothing to take back
+    bool readable = true;                 // false: the journal cannot be read
+    QString reason;                       // why not, for the operator
+};
+
 class DrawJournal {
 public:
+    // The largest serial a line may have: a line with a larger one is a
+    // hand edit, and a journal whose last line has this one takes no more.
+    static constexpr qint64 kMaxSerial = std::numeric_limits<qint64>::max();
+
     // The journal is read whole only up to this size; a larger file is
     // still appended to, and its window says it is too large to show.
     static constexpr qint64 kMaxReadBytes = qint64(512) * 1024 * 1024;
@@ -77,6 +92,15 @@ public:
     // The serial the next line gets: one more than the last whole line's,
     // found from the end of the file without reading all of it.
     qint64 nextSerial() const;
+
+    // Calls visit with each whole line, the last first, until it returns
+    // false; reads only as much of the file as that takes. False (with the
+    // reason) when the file is there but cannot be read; a missing file has
+    // no lines.
+    bool readBackward(const std::function<bool(JournalEntry&&)>& visit, QString* reason = nullptr) const;
+
+    // LastUndoableWin of the file, read from its end only as far as needed.
+    UndoableLanding lastUndoableWin() const;
 
     // The byte-order mark, the header and its CR LF.
     static QByteArray fileStart();

@@ -7,7 +7,6 @@ namespace quillaro {
 namespace {
 bool isSlot(int slot) { return slot >= 1 && slot <= 8; }
 const SettingKey& keyOf(int slot) { return keys::kWonCounts[slot - 1]; }
-const QString kNoSuchSlot = QStringLiteral("没有这个奖项");
 }  // namespace
 
 ResultsStore::ResultsStore(const ProgramFiles& files) : files_(files) {}
@@ -30,13 +29,13 @@ std::array<QString, 8> ResultsStore::ReadWonCounts(bool* readable) const {
 
 WriteResult ResultsStore::WriteWonCount(int slot, const QString& text) const {
     if (!isSlot(slot))
-        return WriteResult::failure(kNoSuchSlot);
+        return WriteResult::failure(reasons::kNoSuchSlot);
     return WriteSetting(files_.resultsFile(), keyOf(slot), text);
 }
 
 WriteResult ResultsStore::UpdateWonCount(int slot, const std::function<QString(const QString&)>& transform) const {
     if (!isSlot(slot))
-        return WriteResult::failure(kNoSuchSlot);
+        return WriteResult::failure(reasons::kNoSuchSlot);
     SettingsFile file(files_.resultsFile());
     file.set(keyOf(slot), transform(file.read(keyOf(slot))));
     return file.save();

@@ -35,6 +35,9 @@ inline const QString kClearCaption = QStringLiteral("确定清空吗？");
 // Journal, undo and rehearsal.
 inline const QString kJournalLinesMessage = QStringLiteral("共 %1 行记录，最新的在最上面。");
 inline const QString kJournalSkippedMessage = QStringLiteral("另有 %1 行不完整（如断电时正在写入），已略过。");
+// The journal window's status line where the two records disagree; %1: the
+// kCountsDifferLine of each such prize.
+inline const QString kJournalCountsDifferStatus = QStringLiteral("　与中奖结果不一致：%1");
 inline const QString kJournalUnreadableMessage = QStringLiteral("抽奖记录无法读取：%1。");
 inline const QString kJournalExportFilter = QStringLiteral("CSV 文件|*.csv");
 inline const QString kJournalExportedMessage = QStringLiteral("导出成功！");
@@ -46,6 +49,16 @@ inline const QString kUndoQuestion = QStringLiteral("确定要撤销这次中奖
 inline const QString kUndoWhileRollingMessage = QStringLiteral("正在抽奖，抽奖停下后才能撤销。");
 inline const QString kUndoNotSavedMessage = QStringLiteral("撤销未能保存！请检查程序文件夹是否可写。");
 inline const QString kUndoneMessage = QStringLiteral("撤销成功！");
+inline const QString kUndoJournalUnreadableMessage = QStringLiteral("抽奖记录无法读取，不能撤销，什么也没有改动。");
+// %1: kCountsDifferLine of the landing's prize.
+inline const QString kUndoRecordsDifferMessage =
+    QStringLiteral("这次中奖在中奖结果与抽奖记录中不一致，不能撤销，什么也没有改动：\r\n%1");
+// The won counts (jieguo.a) and the journal disagree in a way no interrupted
+// landing explains; %1: one kCountsDifferLine per prize.
+inline const QString kCountsDifferMessage =
+    QStringLiteral("中奖结果（jieguo.a）与抽奖记录（抽奖记录.csv）不一致，程序没有改动它们，请核对：\r\n%1");
+// %1: the prize (its number, and its name in brackets), %2: jieguo.a's count, %3: the journal's.
+inline const QString kCountsDifferLine = QStringLiteral("奖项%1：中奖结果 %2，抽奖记录 %3");
 // Password.
 inline const QString kWrongPasswordMessage = QStringLiteral("密码不正确！请重新输入。");
 inline const QString kResultsWrongPasswordMessage = QStringLiteral("密码不正确！");
@@ -88,6 +101,8 @@ inline const QString kNotRegularFile = QStringLiteral("它不是普通文件");
 inline const QString kTooLarge = QStringLiteral("文件太大");
 inline const QString kUnreadable = QStringLiteral("文件无法读取");
 inline const QString kSourceUnreadable = QStringLiteral("所选文件无法读取");
+inline const QString kNoSuchSlot = QStringLiteral("没有这个奖项");
+inline const QString kSerialsUsedUp = QStringLiteral("抽奖记录的序号已到上限（可能被手工改过），请把抽奖记录.csv改名后再继续");
 }  // namespace reasons
 
 }  // namespace quillaro

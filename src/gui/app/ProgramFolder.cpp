@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "core/draw/DrawMessages.h"
+#include "core/draw/DrawRecords.h"
 #include "core/store/SafeFile.h"
 #include "core/store/SettingsStore.h"
 
@@ -41,6 +42,13 @@ bool OpenProgramFolder(Host& host, const ProgramFiles& files, FolderLock& lock) 
     const QString unusable = unusableFiles(files);
     if (!unusable.isEmpty())
         host.messageBox(QStringLiteral("以下文件无法使用，本次以默认值运行，不会改写它们：\r\n") + unusable,
+                        kOkOnly | kInformation, kDrawCaption);
+    // A landing, undo or clearing cut between its journal line and jieguo.a
+    // is completed; any other difference is told and left alone.
+    const DrawRecords records(files, host);
+    const CountsCheck check = records.settle();
+    if (check.agreement.state == CountsAgreement::State::Differ)
+        host.messageBox(kCountsDifferMessage.arg(records.describeDifference(check.agreement)),
                         kOkOnly | kInformation, kDrawCaption);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QPushButton>
+#include <algorithm>
 
 #include "core/draw/DrawMessages.h"
 #include "core/draw/DrawRecords.h"
@@ -33,23 +34,44 @@ void UndoLastWin(MainWindow& window) {
         return;
     }
     const DrawRecords records(ctx.files, ctx.host);
-    const std::optional<JournalEntry> landing = records.undoable();
-    if (!landing) {
+    // Only a landing both records hold is taken back: an event cut between
+    // the two is completed first, and nothing is done while they differ on
+    // the landing's prize or the journal cannot be read.
+    const CountsCheck check = records.settle();
+    const UndoableLanding found = records.undoable();
+    if (!check.journalReadable || !found.readable) {
+        ctx.host.messageBox(kUndoJournalUnreadableMessage, kOkOnly, kUndoCaption);
+        return;
+    }
+    if (!found.landing) {
         ctx.host.messageBox(kNothingToUndoMessage, kOkOnly, kUndoCaption);
         return;
     }
-    const QString question = kUndoQuestion.arg(landing->time).arg(landing->serial).arg(PrizeShown(*landing));
+    const JournalEntry& landing = *found.landing;
+    if (!check.agreeNow()) {
+        const std::vector<int> differing = check.agreement.differingSlots();
+        if (std::find(differing.begin(), differing.end(), landing.slot) != differing.end()) {
+            CountsAgreement only = check.agreement;
+            for (int slot = 1; slot <= 8; ++slot)
+                if (slot != landing.slot)
+                    only.journalled[slot - 1].reset();
+            ctx.host.messageBox(kUndoRecordsDifferMessage.arg(records.describeDifference(only)), kOkOnly,
+                                kUndoCaption);
+            return;
+        }
+    }
+    const QString question = kUndoQuestion.arg(landing.time).arg(landing.serial).arg(PrizeShown(landing));
     if (ctx.host.messageBox(question, kOkCancel | kDefaultCancel, kUndoCaption) != kAnswerOk)
         return;
-    const UndoOutcome outcome = records.undo(*landing);
-    if (!outcome.counts) {
-        ctx.host.messageBox(outcome.counts.explained(kUndoNotSavedMessage), kOkOnly, kUndoCaption);
+    const UndoOutcome outcome = records.undo(landing);
+    if (!outcome.journal) {
+        ctx.host.messageBox(outcome.journal.explained(kUndoNotSavedMessage), kOkOnly, kUndoCaption);
         return;
     }
-    emit window.winRecorded(landing->slot);
+    emit window.winRecorded(landing.slot);
     emit window.journalChanged();
-    if (!outcome.journal) {
-        ctx.host.messageBox(outcome.journal.explained(kJournalNotSavedMessage), kWinNotSavedStyle, kDrawCaption);
+    if (!outcome.counts) {
+        ctx.host.messageBox(outcome.counts.explained(kUndoNotSavedMessage), kWinNotSavedStyle, kDrawCaption);
         return;
     }
     ctx.host.messageBox(kUndoneMessage, kOkOnly, kUndoCaption);

@@ -7,6 +7,8 @@
 #include <QTableView>
 #include <QTableWidget>
 
+#include "core/draw/DrawRecords.h"
+#include "core/store/ResultsStore.h"
 #include "core/store/SafeFile.h"
 #include "gui/stage/SaveNotice.h"
 #include "gui/stage/AppContext.h"
@@ -165,7 +167,15 @@ void JournalWindow::reload() {
         status = kJournalLinesMessage.arg(contents.entries.size());
     if (contents.skipped > 0)
         status += kJournalSkippedMessage.arg(contents.skipped);
+    // Where jieguo.a and the journal disagree, each prize's two counts.
+    const DrawRecords records(window_.context().files, window_.context().host);
+    const CountsAgreement agreement =
+        CompareCounts(records.journalCounts(), ResultsStore(window_.context().files).ReadWonCounts());
+    if (contents.readable && agreement.state != CountsAgreement::State::Agree)
+        status += kJournalCountsDifferStatus.arg(records.describeDifference(agreement).replace(
+            QStringLiteral("\r\n"), QStringLiteral("；")));
     status_->setText(status);
+    status_->setToolTip(status);
     model_->setEntries(std::move(contents.entries));
 }
 

@@ -99,19 +99,13 @@ void ResultsWindow::clearClicked() {
     // Clearing puts every prize back into the box: Cancel is the default.
     if (ctx.host.messageBox(kClearQuestion, kOkCancel | kDefaultCancel, kClearCaption) != kAnswerOk)
         return;
-    const ResultsStore results(ctx.files);
-    const std::array<QString, 8> before = results.ReadWonCounts();
-    if (const WriteResult cleared = results.ClearWonCounts(); !cleared) {
-        // Show what the file holds, not zeros it does not hold.
-        showStoredCounts();
-        ctx.host.messageBox(cleared.explained(kResultsNotClearedMessage), kOkOnly, QString());
-        return;
-    }
+    // The 清空 line first, then jieguo.a: a clearing the journal did not take
+    // clears nothing; one cut after its line is completed at the next start.
+    const WriteResult cleared = DrawRecords(ctx.files, ctx.host).recordClearing();
     showStoredCounts();
-    const WriteResult journalled = DrawRecords(ctx.files, ctx.host).journalClearing(before);
     emit window_.journalChanged();
-    if (!journalled)
-        ctx.host.messageBox(journalled.explained(kJournalNotSavedMessage), kWinNotSavedStyle, kDrawCaption);
+    if (!cleared)
+        ctx.host.messageBox(cleared.explained(kResultsNotClearedMessage), kOkOnly, QString());
 }
 
 }  // namespace quillaro

@@ -275,21 +275,17 @@ void RollingDraw::land() {
     if (landedSlowly && !c.effectsOffBox->isChecked() && showFireworks_)
         showFireworks_();
     context_.host.playWave(winSound_);
-    // A rehearsal uses up nothing; a real win goes into jieguo.a. Either is
-    // journalled once it stands; a win jieguo.a did not take is not, so that
-    // the journal always agrees with the counts.
-    if (!g.Rehearsal) {
-        if (const WriteResult recorded = engine_->RecordWin(g.HighlightSlot); !recorded) {
-            context_.host.messageBox(recorded.explained(kWinNotSavedMessage), kWinNotSavedStyle, kDrawCaption);
-            return;
-        }
+    // A rehearsal uses up nothing; a real win goes into the journal and then
+    // into jieguo.a. A win the journal did not take is not counted, so that
+    // the two always agree.
+    const WriteResult recorded =
+        DrawRecords(context_.files, context_.host).recordLanding(g.HighlightSlot, g.Rehearsal);
+    if (!g.Rehearsal)
         emit window_.winRecorded(g.HighlightSlot);
-    }
-    const WriteResult journalled =
-        DrawRecords(context_.files, context_.host).journalLanding(g.HighlightSlot, g.Rehearsal);
-    if (!journalled)
-        context_.host.messageBox(journalled.explained(kJournalNotSavedMessage), kWinNotSavedStyle, kDrawCaption);
     emit window_.journalChanged();
+    if (!recorded)
+        context_.host.messageBox(recorded.explained(g.Rehearsal ? kJournalNotSavedMessage : kWinNotSavedMessage),
+                                 kWinNotSavedStyle, kDrawCaption);
 }
 
 void RollingDraw::startLabelPressed() {
