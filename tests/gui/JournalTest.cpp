@@ -9,6 +9,9 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QProcess>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/draw/DrawMessages.h"
 #include "core/store/DrawJournal.h"
@@ -16,6 +19,7 @@
 #include "gui/stage/SaveNotice.h"
 #include "gui/dialogs/JournalWindow.h"
 #include "gui/dialogs/ResultsWindow.h"
+#include "gui/app/ProgramFolder.h"
 #include "support/ProgramStage.h"
 
 using namespace quillaro;
@@ -261,6 +265,112 @@ TEST(Undo, TheLastUnitUndonePutsItBackInTheBox) {
     EXPECT_EQ(drawOnce(p), 4);
     EXPECT_TRUE(p.host.messages.isEmpty());
     EXPECT_EQ(p.dir.won(4), QStringLiteral("1"));
+}
+
+// Undo takes back only a landing both records hold: when the journal cannot
+// be read or written, or disagrees with jieguo.a on that prize, it says so
+// and changes nothing.
+TEST(Undo, ChangesNothingWhenTheJournalCannotTakeItOrTheRecordsDiffer) {
+    struct Case {
+        const char* what;
+        std::function<void(ProgramStage&)> spoil;
+        std::function<void(ProgramStage&)> mend;
+        QString told;  // the start of the one message
+    };
+    const Case cases[] = {
+        {"a journal that cannot be written",
+         // The administrator writes to read-only files: immutable for it.
+         [](ProgramStage& p) {
+             if (::geteuid() == 0)
+                 ASSERT_EQ(QProcess::execute("chattr", {"+i", p.dir.path(kJournal)}), 0);
+             else
+                 QFile(p.dir.path(kJournal)).setPermissions(QFile::ReadOwner);
+         },
+         [](ProgramStage& p) {
+             if (::geteuid() == 0)
+                 QProcess::execute("chattr", {"-i", p.dir.path(kJournal)});
+             else
+                 QFile(p.dir.path(kJournal)).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+         },
+         kUndoNotSavedMessage},
+        {"a journal that cannot be read",
+         [](ProgramStage& p) {
+             QFile::rename(p.dir.path(kJournal), p.dir.path("saved.csv"));
+             ASSERT_EQ(mkfifo(QFile::encodeName(p.dir.path(kJournal)).constData(), 0644), 0);
+         },
+         [](ProgramStage& p) {
+             QFile::remove(p.dir.path(kJournal));
+             QFile::rename(p.dir.path("saved.csv"), p.dir.path(kJournal));
+         },
+         kUndoJournalUnreadableMessage},
+        {"jieguo.a edited by hand",
+         [](ProgramStage& p) { p.dir.writeText("jieguo.a", QStringLiteral("[zjjg]\r\nj1=1\r\nj4=5\r\n")); },
+         [](ProgramStage& p) { p.dir.writeText("jieguo.a", QStringLiteral("[zjjg]\r\nj1=1\r\nj4=1\r\n")); },
+         kUndoRecordsDifferMessage.arg(QStringLiteral("奖项4：中奖结果 5，抽奖记录 1"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramStage p(configWith("一=1\r\n"));
+        EXPECT_EQ(drawOnce(p), 1);
+        p.dir.writeText("config.a", configWith("四=1\r\n"));
+        EXPECT_EQ(drawOnce(p), 4);
+        c.spoil(p);
+        const QByteArray results = p.dir.readBytes("jieguo.a");
+        p.host.messages.clear();
+        answerPassword(p);
+        p.host.messageAnswers = {kAnswerOk, kAnswerOk};
+        p.choose(kUndo);
+        ASSERT_FALSE(p.host.messages.isEmpty());
+        EXPECT_TRUE(p.host.messages.back().text.startsWith(c.told)) << qPrintable(p.host.messages.back().text);
+        EXPECT_EQ(p.dir.readBytes("jieguo.a"), results);
+        c.mend(p);
+        // Mended, the undo takes back the last landing, prize 4.
+        p.host.messages.clear();
+        answerPassword(p);
+        p.host.messageAnswers = {kAnswerOk, kAnswerOk};
+        p.choose(kUndo);
+        EXPECT_EQ(p.host.messages.back().text, kUndoneMessage);
+        EXPECT_EQ(p.dir.won(4), QStringLiteral("0"));
+        EXPECT_EQ(p.dir.won(1), QStringLiteral("1"));
+    }
+}
+
+// At start-up a landing cut between its journal line and jieguo.a is
+// completed without a word; a difference no such cut explains is told
+// once, prize by prize, and nothing is changed.
+TEST(Journal, StartUpCompletesACutLandingAndTellsAnyOtherDifference) {
+    ProgramStage p(configWith("二=5\r\n名称二=电饭煲\r\n"));
+    EXPECT_EQ(drawOnce(p), 2);
+    p.stop();
+    // The next landing's line, as if the program was killed right after it.
+    JournalEntry cut = journalOf(p).entries.back();
+    cut.total = QStringLiteral("2");
+    ASSERT_TRUE(DrawJournal(p.dir.files()).append(cut));
+    {
+        FolderLock lock(p.dir.path(""));
+        ASSERT_TRUE(OpenProgramFolder(p.host, p.dir.files(), lock));
+    }
+    EXPECT_TRUE(p.host.messages.isEmpty());
+    EXPECT_EQ(p.dir.won(2), QStringLiteral("2"));
+
+    p.dir.writeText("jieguo.a", QStringLiteral("[zjjg]\r\nj2=7\r\n"));
+    const QByteArray journal = p.dir.readBytes(kJournal);
+    {
+        FolderLock lock(p.dir.path(""));
+        ASSERT_TRUE(OpenProgramFolder(p.host, p.dir.files(), lock));
+    }
+    ASSERT_EQ(p.host.messages.size(), 1);
+    EXPECT_EQ(p.host.messages[0].text,
+              kCountsDifferMessage.arg(QStringLiteral("奖项2（电饭煲）：中奖结果 7，抽奖记录 2")));
+    EXPECT_EQ(p.dir.won(2), QStringLiteral("7"));
+    EXPECT_EQ(p.dir.readBytes(kJournal), journal);
+    // The journal window says so too.
+    p.start();
+    JournalWindow window(p.window());
+    const QLabel* status = window.findChild<QLabel*>(QStringLiteral("标签_状态"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_TRUE(status->text().contains(QStringLiteral("奖项2（电饭煲）：中奖结果 7，抽奖记录 2")))
+        << qPrintable(status->text());
 }
 
 // Rehearsal: the same box and the same draw, but jieguo.a stays byte for
