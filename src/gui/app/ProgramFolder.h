@@ -7,8 +7,9 @@
 
 namespace quillaro {
 
-// Locks the folder (or tells the operator that another copy runs there and
-// returns false without touching any file), removes the temporary files a
+// Locks the folder (or tells the operator that another copy runs there, or
+// that the folder cannot even be opened, and returns false without touching
+// any file), removes the temporary files a
 // killed run left behind, and tells the operator once about a settings or
 // results file that will be left alone for this run.
 bool OpenProgramFolder(Host& host, const ProgramFiles& files, FolderLock& lock);
