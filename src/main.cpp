@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
     quillaro::InstallQtTranslations();
 
     quillaro::QtHost host;
-    // quillaro [FOLDER]: the event folder to use, made when missing.
+    // quillaro [FOLDER]: the event folder to use, made when missing, or named
+    // by one of its own files (config.a, jieguo.a, 抽奖记录.csv).
     const quillaro::EventFolderChoice folder = quillaro::ChooseEventFolder(
         app.arguments().mid(1), quillaro::ProgramFiles::executableDir(),
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), quillaro::MayKeepFilesIn);

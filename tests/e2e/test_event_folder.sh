@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Two events kept apart: each started with its own folder (one named by its
 # config.a, as a file manager opens it), each drawn once; every file lands in
-# its event's folder and none beside the program.
+# its event's folder and none beside the program. A file that is not one of an
+# event's own is refused.
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 SPRING="$WORK/春季抽奖"
@@ -50,4 +51,16 @@ box=$(wait_for_window "Quillaro信息提示" 10) || fail "no message for a folde
 key_in_window "$box" Return
 wait_exit 10
 [[ "$APP_EXIT" == 1 ]] || fail "the program did not end with 1 after the message (got $APP_EXIT)"
+# Any file but the event's own names no folder: the program says so, ends
+# with 1 and makes nothing beside the file.
+mkdir -p "$WORK/资料"
+echo "会议记录" >"$WORK/资料/notes.txt"
+APP_ARGS=("$WORK/资料/notes.txt")
+launch_app
+box=$(wait_for_window "Quillaro信息提示" 10) || fail "no message for a file that is not the event's"
+screenshot not_an_event_file >/dev/null
+key_in_window "$box" Return
+wait_exit 10
+[[ "$APP_EXIT" == 1 ]] || fail "the program did not end with 1 after the message (got $APP_EXIT)"
+[[ "$(ls -A "$WORK/资料")" == "notes.txt" ]] || fail "made beside notes.txt: $(ls -A "$WORK/资料")"
 log "ok"

@@ -13,6 +13,7 @@
 #include "gui/app/ProgramFolder.h"
 #include "core/draw/DrawMessages.h"
 #include "support/ProgramStage.h"
+#include "support/ReadOnlyFolder.h"
 #include "gui/widgets/Widgets.h"
 
 using namespace quillaro;
@@ -100,7 +101,7 @@ TEST(ProgramFolder, UnusableFilesAreNamedOnceAndNeverWrittenOver) {
 TEST(ProgramFolder, WriteProtectedFilesAreNamedAndLeftAsTheyAre) {
     ProgramStage p({.started = false});
     const TempProgramDir& dir = p.dir;
-    const QByteArray settings = ini::Encode(QStringLiteral("[zbt]\r\nzbt=只读的活动\r\n一=3\r\n"));
+    const QByteArray settings = ini::Encode(QStringLiteral("[zbt]\r\n主标题=只读的活动\r\n一=3\r\n"));
     const QByteArray results = "[zjjg]\r\nj1=2\r\n";
     dir.writeBytes("config.a", settings);
     dir.writeBytes("jieguo.a", results);
@@ -120,4 +121,54 @@ TEST(ProgramFolder, WriteProtectedFilesAreNamedAndLeftAsTheyAre) {
     EXPECT_EQ(p.controls().mainTitle->text(), QStringLiteral("某某大卖场购物有奖活动"));
     EXPECT_EQ(dir.readBytes("config.a"), settings);
     EXPECT_EQ(dir.readBytes("jieguo.a"), results);
+}
+
+// A folder nothing can be written to (a read-only mount of the event) is no
+// reason to drop its files: settings and won counts are read as usual, no
+// start-up message, and every landing says that it could not be saved.
+TEST(ProgramFolder, AReadOnlyFolderIsReadAndEachLandingSaysItIsNotSaved) {
+    ProgramStage p({.started = false});
+    const TempProgramDir& dir = p.dir;
+    // Slot 1's fifty units are all won already: only slot 2 is left, but
+    // only for a run that has read jieguo.a.
+    const QByteArray settings = ini::Encode(QStringLiteral("[zbt]\r\n主标题=只读的活动\r\n一=50\r\n二=1\r\n"));
+    const QByteArray results = "[zjjg]\r\nj1=50\r\n";
+    dir.writeBytes("config.a", settings);
+    dir.writeBytes("jieguo.a", results);
+    const test::ReadOnlyFolder readOnly(dir.path(""));
+    if (!readOnly.ok())
+        GTEST_SKIP() << readOnly.skipReason();
+
+    FolderLock lock(dir.path(""));
+    ASSERT_TRUE(OpenProgramFolder(p.host, dir.files(), lock));
+    for (const auto& message : p.host.messages)
+        ADD_FAILURE() << "start-up message: " << qPrintable(message.text);
+    p.start();
+    EXPECT_EQ(p.controls().mainTitle->text(), QStringLiteral("只读的活动"));
+    p.host.messages.clear();
+    for (int landing = 1; landing <= 2; ++landing) {
+        SCOPED_TRACE(landing);
+        p.pressStart();
+        p.tick();
+        p.pressStop();
+        p.tick();
+        EXPECT_EQ(p.draw().HighlightSlot, 2);
+        ASSERT_EQ(p.host.messages.size(), qsizetype(landing));
+        EXPECT_TRUE(p.host.messages.back().text.startsWith(kWinNotSavedMessage)) << qPrintable(p.host.messages.back().text);
+    }
+    EXPECT_EQ(dir.readBytes("config.a"), settings);
+    EXPECT_EQ(dir.readBytes("jieguo.a"), results);
+}
+
+// A folder that cannot be opened cannot be locked: the run ends at once
+// rather than risk a second copy beside it.
+TEST(ProgramFolder, AFolderThatCannotBeOpenedIsToldAndNotUsed) {
+    TempProgramDir parent;
+    const ProgramFiles files(parent.path(QStringLiteral("已删除的活动")));
+    ScriptedHost host;
+    FolderLock lock(files.dir());
+    EXPECT_FALSE(OpenProgramFolder(host, files, lock));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, kEventFolderUnusableMessage.arg(kFolderUnopenableProblem.arg(files.dir())));
+    EXPECT_FALSE(QFileInfo::exists(files.dir()));
 }

@@ -27,9 +27,10 @@ TEST(EventFolder, ChosenByArgumentThenProgramFolderThenUserFolder) {
     Folders f;
     const QString spring = f.root.path() + QStringLiteral("/春季抽奖");
     QDir().mkpath(spring);
-    QFile config(spring + QStringLiteral("/config.a"));
-    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-    config.close();
+    for (const QString& name : {QStringLiteral("config.a"), QStringLiteral("jieguo.a"), QStringLiteral("抽奖记录.csv")}) {
+        QFile file(spring + u'/' + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
     const QString party = f.root.path() + QStringLiteral("/年会/第一场");
 
     struct Case {
@@ -41,6 +42,8 @@ TEST(EventFolder, ChosenByArgumentThenProgramFolderThenUserFolder) {
     const Case cases[] = {
         {"an existing folder", {spring}, true, spring},
         {"its config.a opens its folder", {spring + QStringLiteral("/config.a")}, false, spring},
+        {"its jieguo.a opens its folder", {spring + QStringLiteral("/jieguo.a")}, false, spring},
+        {"its journal opens its folder", {spring + QStringLiteral("/抽奖记录.csv")}, false, spring},
         {"a missing folder is made, even in a read-only program", {party}, false, party},
         {"no argument, writable program folder", {}, true, f.exe()},
         {"no argument, read-only program folder", {}, false, f.user() + QStringLiteral("/默认活动")},
@@ -51,6 +54,35 @@ TEST(EventFolder, ChosenByArgumentThenProgramFolderThenUserFolder) {
         EXPECT_TRUE(choice.problem.isEmpty()) << choice.problem.toStdString();
         EXPECT_EQ(choice.dir, c.expected);
         EXPECT_TRUE(QFileInfo(choice.dir).isDir());
+    }
+}
+
+// Only the event's own files name a folder: any other file is refused, and
+// the choice makes nothing (the program then ends).
+TEST(EventFolder, AnyOtherFileIsRefused) {
+    Folders f;
+    const QString folder = f.root.path() + QStringLiteral("/资料");
+    QDir().mkpath(folder);
+    const char16_t* names[] = {
+        u"notes.txt",
+        u"Config.A",         // the names are exact: a file system tells the cases apart
+        u"config.a.Ab12Cd",  // a temporary file a killed save left
+        u"jieguo.a.bak",
+        u"抽奖记录.csv.xlsx",
+    };
+    for (const char16_t* name : names) {
+        const QString path = folder + u'/' + QString::fromUtf16(name);
+        SCOPED_TRACE(path.toStdString());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+        const EventFolderChoice choice = ChooseEventFolder({path}, f.exe(), f.user(), writableIf(true));
+        EXPECT_TRUE(choice.dir.isEmpty()) << choice.dir.toStdString();
+        EXPECT_EQ(choice.problem.toStdString(),
+                  (path + QStringLiteral(" 不是活动文件（config.a、jieguo.a 或 抽奖记录.csv）")).toStdString());
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
     }
 }
 

@@ -7,7 +7,12 @@
 #include <QFile>
 #include <QProcess>
 #include <cerrno>
+#include <csignal>
+#include <functional>
+#include <memory>
+#include <string>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +23,7 @@
 #include "core/store/ResultsStore.h"
 #include "core/store/SafeFile.h"
 #include "core/store/SettingsStore.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/TempProgramDir.h"
 #include "support/ScriptedHost.h"
 
@@ -265,34 +271,176 @@ TEST(LeftoverTemporaries, OnlyOurOwnAreRemoved) {
         EXPECT_TRUE(dir.exists(name)) << qPrintable(name);
 }
 
-// One copy per folder; a lock left by a copy that died is taken over.
+// ---- The folder lock
+
+namespace {
+
+// What a body run in a child process ended with: its exit code, or -1 when it
+// did not end within `seconds` (it is then killed) or died of a signal. A
+// lock is per process, so a second copy is always a second process; a child
+// that hangs fails the test instead of blocking it.
+struct ChildEnd {
+    int code = -1;
+    std::string how;  // "" when it exited, else what happened
+};
+template <typename Body>
+ChildEnd InAChild(Body body, int seconds = 5) {
+    const pid_t child = fork();
+    if (child < 0)
+        return {-1, "fork failed"};
+    if (child == 0) {
+        alarm(static_cast<unsigned>(seconds));
+        _exit(body());
+    }
+    int status = 0;
+    for (int waited = 0; waited < (seconds + 2) * 100; ++waited) {
+        if (waitpid(child, &status, WNOHANG) == child) {
+            if (WIFEXITED(status))
+                return {WEXITSTATUS(status), ""};
+            return {-1, std::string("died of signal ") + std::to_string(WTERMSIG(status)) +
+                            (WTERMSIG(status) == SIGALRM ? " (alarm: it hung)" : "")};
+        }
+        usleep(10000);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    return {-1, "hung past its alarm; killed"};
+}
+
+int LockOutcomeCode(const QString& folder) {
+    FolderLock lock(folder);
+    return static_cast<int>(lock.lock());
+}
+constexpr int kLocked = static_cast<int>(FolderLock::Outcome::Locked);
+constexpr int kHeldByAnother = static_cast<int>(FolderLock::Outcome::HeldByAnother);
+
+// Undoes chattr +i on the way out, so the temporary folder can be removed.
+struct Immutable {
+    QString path;
+    bool set = false;
+    explicit Immutable(QString p) : path(std::move(p)) {
+        set = QProcess::execute("chattr", {"+i", path}) == 0;
+    }
+    ~Immutable() {
+        if (set)
+            QProcess::execute("chattr", {"-i", path});
+    }
+};
+
+}  // namespace
+
+// One copy per folder, whatever path names it; a copy that dies lets go, and
+// taking the lock makes nothing in the folder.
 TEST(FolderLock, OneHolderAtATimeAndDeadHoldersDoNotCount) {
     TempProgramDir dir;
+    const QString link = QDir::cleanPath(dir.path("")) + QStringLiteral("-链接");
+    ASSERT_TRUE(QFile::link(dir.path(""), link));
     {
         FolderLock first(dir.path(""));
         ASSERT_EQ(first.lock(), FolderLock::Outcome::Locked);
-        // Another process (a lock is per process): a child tries.
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            FolderLock second(dir.path(""));
-            _exit(second.lock() == FolderLock::Outcome::HeldByAnother ? 0 : 1);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a second copy took the lock";
+        ChildEnd second = InAChild([&] { return LockOutcomeCode(dir.path("")); });
+        EXPECT_EQ(second.code, kHeldByAnother) << "a second copy was not refused " << second.how;
+        second = InAChild([&] { return LockOutcomeCode(link); });
+        EXPECT_EQ(second.code, kHeldByAnother) << "a second copy through a link was not refused " << second.how;
+        EXPECT_EQ(entries(dir.path("")), QStringList());
     }
-    // A child takes the lock and dies without letting go.
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        FolderLock crashed(dir.path(""));
-        _exit(crashed.lock() == FolderLock::Outcome::Locked ? 0 : 1);  // no unlock: the lock file stays
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    ASSERT_TRUE(dir.exists(FolderLock::lockFileName()));
+    // A child takes the lock and is killed holding it.
+    const ChildEnd crashed = InAChild([&] {
+        FolderLock lock(dir.path(""));
+        if (lock.lock() == FolderLock::Outcome::Locked)
+            kill(getpid(), SIGKILL);
+        return 1;
+    });
+    EXPECT_EQ(crashed.how, "died of signal 9");
     FolderLock next(dir.path(""));
     EXPECT_EQ(next.lock(), FolderLock::Outcome::Locked);
+    QFile::remove(link);
+}
+
+// Whatever an older version or a stranger left at the old lock file's name
+// neither hangs the start, nor feeds it without end, nor reads as another
+// copy: the lock is taken within a bounded time, and it still holds off a
+// second copy.
+TEST(FolderLock, StrangeFilesAtTheOldLockNameNeitherBlockNorFoolIt) {
+    const QString oldName = QStringLiteral(".quillaro.lock");
+    struct Case {
+        const char* what;
+        std::function<bool(const QString& path)> make;  // false: cannot be made here
+    };
+    const Case cases[] = {
+        {"a pipe (opening it waits for a writer)",
+         [](const QString& path) { return mkfifo(QFile::encodeName(path).constData(), 0644) == 0; }},
+        {"a link to /dev/zero (reading it never ends)",
+         [](const QString& path) { return QFile::link(QStringLiteral("/dev/zero"), path); }},
+        {"a directory", [](const QString& path) { return QDir().mkdir(path); }},
+        {"an immutable stale lock naming a dead process",
+         [](const QString& path) {
+             QFile file(path);
+             if (!file.open(QIODevice::WriteOnly) || file.write("999999\nquillaro\nnowhere\n") <= 0)
+                 return false;
+             file.close();
+             return true;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempProgramDir dir;
+        const QString path = dir.path(oldName);
+        ASSERT_TRUE(c.make(path));
+        std::unique_ptr<Immutable> immutable;
+        if (QFileInfo(path).isFile()) {
+            immutable = std::make_unique<Immutable>(path);
+            if (!immutable->set) {
+                std::printf("skipped \"%s\": chattr +i is not possible here (needs root and a file system "
+                            "that keeps the flag)\n", c.what);
+                continue;
+            }
+        }
+        const ChildEnd end = InAChild([&] {
+#if !defined(__SANITIZE_ADDRESS__)
+            // A read without end fails fast instead of eating the machine's memory.
+            const rlimit limit{1024L * 1024 * 1024, 1024L * 1024 * 1024};
+            setrlimit(RLIMIT_AS, &limit);
+#endif
+            FolderLock first(dir.path(""));
+            if (first.lock() != FolderLock::Outcome::Locked)
+                return 1;
+            FolderLock second(dir.path(""));
+            return second.lock() == FolderLock::Outcome::HeldByAnother ? 0 : 2;
+        });
+        EXPECT_EQ(end.code, 0) << (end.code == 1   ? "the folder was not locked"
+                                   : end.code == 2 ? "a second holder was not refused"
+                                                   : end.how);
+    }
+}
+
+// The lock makes no file, so neither a full disk nor a read-only folder lets
+// a second copy in.
+TEST(FolderLock, ASecondCopyIsRefusedOnAFullDiskAndOnAReadOnlyFolder) {
+    {
+        SCOPED_TRACE("a full disk");
+        FullDisk disk;
+        if (!disk.mounted()) {
+            std::printf("full disk skipped: %s\n", disk.skipReason().c_str());
+        } else {
+            disk.fill();
+            const QStringList before = entries(disk.dir().path(""));
+            FolderLock first(disk.dir().path(""));
+            EXPECT_EQ(first.lock(), FolderLock::Outcome::Locked);
+            const ChildEnd second = InAChild([&] { return LockOutcomeCode(disk.dir().path("")); });
+            EXPECT_EQ(second.code, kHeldByAnother) << second.how;
+            EXPECT_EQ(entries(disk.dir().path("")), before);
+        }
+    }
+    {
+        SCOPED_TRACE("a read-only folder");
+        TempProgramDir dir;
+        const test::ReadOnlyFolder readOnly(dir.path(""));
+        if (!readOnly.ok())
+            GTEST_SKIP() << readOnly.skipReason();
+        FolderLock first(dir.path(""));
+        EXPECT_EQ(first.lock(), FolderLock::Outcome::Locked);
+        const ChildEnd second = InAChild([&] { return LockOutcomeCode(dir.path("")); });
+        EXPECT_EQ(second.code, kHeldByAnother) << second.how;
+    }
 }

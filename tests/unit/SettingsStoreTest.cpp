@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/store/SettingsStore.h"
+#include "core/text/Messages.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/TempProgramDir.h"
 
 using namespace quillaro;
@@ -142,15 +144,23 @@ TEST(WriteSetting, ALineBreakInAValueCannotSplitTheFile) {
     EXPECT_EQ(ReadSetting(file, "evil", "b", "none"), "none");
 }
 
+// A read-only folder (a read-only mount for the administrator, a folder
+// without write permission for anyone else): its settings read as usual, and
+// a change is refused with the reason.
 TEST(WriteSetting, ReportsFailureInAReadOnlyFolder) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root ignores folder permissions";
     TempProgramDir dir;
     dir.writeBytes("config.a", "[zbt]\r\nk=v\r\n");
-    QFile::setPermissions(dir.path(""), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    EXPECT_FALSE(WriteSetting(dir.files().settingsFile(), "zbt", "k", "w"));
-    QFile::setPermissions(dir.path(""), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(ReadSetting(dir.files().settingsFile(), "zbt", "k"), "v");
+    const QString file = dir.files().settingsFile();
+    {
+        const test::ReadOnlyFolder readOnly(dir.path(""));
+        if (!readOnly.ok())
+            GTEST_SKIP() << readOnly.skipReason();
+        EXPECT_EQ(ReadSetting(file, "zbt", "k"), "v");
+        const WriteResult result = WriteSetting(file, "zbt", "k", "w");
+        EXPECT_FALSE(result);
+        EXPECT_EQ(result.reason, reasons::kWriteProtected);
+    }
+    EXPECT_EQ(ReadSetting(file, "zbt", "k"), "v");
 }
 
 TEST(WriteSetting, ReportsFailureWhenTheFolderIsMissing) {

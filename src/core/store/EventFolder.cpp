@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <unistd.h>
 
+#include "core/store/ProgramFiles.h"
+#include "core/text/Messages.h"
+
 namespace quillaro {
 
 namespace {
@@ -12,10 +15,18 @@ EventFolderChoice made(const QString& dir) {
     const QString clean = QDir::cleanPath(QDir(dir).absolutePath());
     const QFileInfo info(clean);
     if (info.exists() && !info.isDir())
-        return {QString(), QStringLiteral("%1 不是文件夹").arg(clean)};
+        return {QString(), kNotAFolderProblem.arg(clean)};
     if (!info.exists() && !QDir().mkpath(clean))
-        return {QString(), QStringLiteral("无法创建文件夹 %1").arg(clean)};
+        return {QString(), kFolderNotMadeProblem.arg(clean)};
     return {clean, QString()};
+}
+
+// The event's own record: only these name the folder they lie in. Any other
+// file (notes.txt beside the event, a document opened by mistake) would make
+// an event of a folder that holds none.
+bool isEventFile(const QFileInfo& file) {
+    const QString name = file.fileName();
+    return name == kSettingsFileName || name == kResultsFileName || name == kJournalFileName;
 }
 
 }  // namespace
@@ -25,9 +36,15 @@ EventFolderChoice ChooseEventFolder(const QStringList& arguments, const QString&
                                     const std::function<bool(const QString&)>& writable) {
     if (!arguments.isEmpty() && !arguments.first().isEmpty()) {
         const QFileInfo given(arguments.first());
-        // A file names the event it lies in (its config.a, say).
-        if (given.exists() && !given.isDir())
+        // One of the event's own files names the event it lies in (a file
+        // manager opens an event with its config.a); any other file is
+        // refused before anything is made.
+        if (given.exists() && !given.isDir()) {
+            if (!isEventFile(given))
+                return {QString(), kNotAnEventFileProblem.arg(QDir::cleanPath(given.absoluteFilePath()), kSettingsFileName,
+                                                              kResultsFileName, kJournalFileName)};
             return made(given.absolutePath());
+        }
         return made(given.absoluteFilePath());
     }
     if (writable(executableDir))

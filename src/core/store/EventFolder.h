@@ -18,9 +18,10 @@ struct EventFolderChoice {
 };
 
 // Where the files of this run live:
-// - the first argument, when one is given: a folder, or a file in the folder
-//   (a file manager opens an event with its config.a); a missing folder is
-//   made;
+// - the first argument, when one is given: a folder, or one of the event's
+//   own files in it (config.a, jieguo.a or 抽奖记录.csv: a file manager opens
+//   an event with its config.a); any other existing file is refused with a
+//   problem, and nothing is made; a missing folder is made;
 // - else the executable's folder when it may be written;
 // - else userDataDir/默认活动, made when missing.
 // writable tells whether a folder may be written by this user.

@@ -15,9 +15,9 @@ QString ProgramFiles::executableDir() {
     return QCoreApplication::applicationDirPath();
 }
 
-QString ProgramFiles::settingsFile() const { return dir_ + QStringLiteral("/config.a"); }
-QString ProgramFiles::resultsFile() const { return dir_ + QStringLiteral("/jieguo.a"); }
-QString ProgramFiles::journalFile() const { return dir_ + QStringLiteral("/抽奖记录.csv"); }
+QString ProgramFiles::settingsFile() const { return dir_ + u'/' + kSettingsFileName; }
+QString ProgramFiles::resultsFile() const { return dir_ + u'/' + kResultsFileName; }
+QString ProgramFiles::journalFile() const { return dir_ + u'/' + kJournalFileName; }
 QString ProgramFiles::prizeFolder() const { return dir_ + QStringLiteral("/奖品图片"); }
 QString ProgramFiles::prizePicture(int slot) const {
     return prizeFolder() + QStringLiteral("/%1.jpg").arg(slot);

@@ -5,6 +5,13 @@
 
 namespace quillaro {
 
+// The names of the files that are the event's own record: the settings, the
+// won counts and the journal. Given on the command line, each names the
+// folder it lies in.
+inline const QString kSettingsFileName = QStringLiteral("config.a");
+inline const QString kResultsFileName = QStringLiteral("jieguo.a");
+inline const QString kJournalFileName = QStringLiteral("抽奖记录.csv");
+
 class ProgramFiles {
 public:
     // dir: the program directory, without a trailing separator.

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 #include <QFile>
+#include <QFileInfo>
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -237,12 +238,19 @@ QByteArray SetValue(const QByteArray& content, const QString& section, const QSt
 }  // namespace ini
 
 namespace {
+bool mayWrite(const QString& path) { return ::access(QFile::encodeName(path).constData(), W_OK) == 0; }
+
 // A settings file this user may read but not change (write-protected, or
-// made immutable) is left alone like an unreadable one: the run starts from
-// the defaults rather than change nothing while seeming to save.
+// made immutable) in a folder that may be written is left alone like an
+// unreadable one: the run starts from the defaults rather than change
+// nothing while seeming to save, or replace a protected file by renaming a
+// new one over it.
+// In a folder that cannot be written (a read-only mount, a folder without
+// write permission) no save can replace anything: the file is read as usual
+// and every save fails and says so.
 FileRead readSettings(const QString& path) {
     FileRead read = ReadRegularFile(path, kMaxSettingsFileBytes);
-    if (read.ok() && ::access(QFile::encodeName(path).constData(), W_OK) != 0) {
+    if (read.ok() && !mayWrite(path) && mayWrite(QFileInfo(path).absolutePath())) {
         read.bytes.clear();
         read.problem = FileRead::WriteProtected;
     }

@@ -22,8 +22,18 @@ inline const QString kJournalNotSavedMessage = QStringLiteral("抽奖记录未�
 // ---- Start-up and the event folder
 
 inline const QString kAlreadyRunningMessage = QStringLiteral("此文件夹中的Quillaro已在运行。");
-// %1: which folder and why.
+// %1: which folder and why, one of the problems below.
 inline const QString kEventFolderUnusableMessage = QStringLiteral("活动文件夹无法使用：%1。");
+// %1: the path given on the command line.
+inline const QString kNotAFolderProblem = QStringLiteral("%1 不是文件夹");
+inline const QString kFolderNotMadeProblem = QStringLiteral("无法创建文件夹 %1");
+// A file given on the command line that is none of the event's own files;
+// %2, %3, %4: the names of the settings, results and journal files.
+inline const QString kNotAnEventFileProblem = QStringLiteral("%1 不是活动文件（%2、%3 或 %4）");
+// %1: the event folder, which could not even be opened to lock it.
+inline const QString kFolderUnopenableProblem = QStringLiteral("无法打开文件夹 %1");
+// Followed by one line per file: its name, a colon and its reason.
+inline const QString kUnusableFilesMessage = QStringLiteral("以下文件无法使用，本次以默认值运行，不会改写它们：\r\n");
 
 // ---- Settings, results, the journal and the password
 

@@ -34,14 +34,23 @@ QString unusableFiles(const ProgramFiles& files) {
 }  // namespace
 
 bool OpenProgramFolder(Host& host, const ProgramFiles& files, FolderLock& lock) {
-    if (lock.lock() == FolderLock::Outcome::HeldByAnother) {
+    switch (lock.lock()) {
+    case FolderLock::Outcome::HeldByAnother:
         host.messageBox(kAlreadyRunningMessage, kOkOnly | kInformation, kDrawCaption);
         return false;
+    case FolderLock::Outcome::Unopenable:
+        // Without the lock a second copy could run here unnoticed.
+        host.messageBox(kEventFolderUnusableMessage.arg(kFolderUnopenableProblem.arg(files.dir())),
+                        kOkOnly | kInformation, kDrawCaption);
+        return false;
+    case FolderLock::Outcome::Locked:
+    case FolderLock::Outcome::NotLockable:  // a file system without locks: run as before
+        break;
     }
     removeLeftovers(files);
     const QString unusable = unusableFiles(files);
     if (!unusable.isEmpty())
-        host.messageBox(QStringLiteral("以下文件无法使用，本次以默认值运行，不会改写它们：\r\n") + unusable,
+        host.messageBox(kUnusableFilesMessage + unusable,
                         kOkOnly | kInformation, kDrawCaption);
     // A landing, undo or clearing cut between its journal line and jieguo.a
     // is completed; any other difference is told and left alone.

@@ -7,12 +7,13 @@
 
 namespace quillaro {
 
-// Locks the folder (or tells the operator that another copy runs there and
-// returns false without touching any file), removes the temporary files a
-// killed run left behind, tells the operator once about a settings or
-// results file that will be left alone for this run, and brings the won
-// counts up to the journal when a killed run left them an event behind (a
-// difference no such event explains is told, and nothing changed).
+// Locks the folder (or tells the operator that another copy runs there, or
+// that the folder cannot even be opened, and returns false without touching
+// any file), removes the temporary files a killed run left behind, tells the
+// operator once about a settings or results file that will be left alone for
+// this run, and brings the won counts up to the journal when a killed run
+// left them an event behind (a difference no such event explains is told,
+// and nothing changed).
 bool OpenProgramFolder(Host& host, const ProgramFiles& files, FolderLock& lock);
 
 }  // namespace quillaro
