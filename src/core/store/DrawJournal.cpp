@@ -65,17 +65,20 @@ bool isTime(QByteArrayView text) {
 
 // Splits one line into CSV fields (RFC 4180: a field with a comma or a quote
 // is quoted, a quote inside doubled). False for a quote left open or one in
-// the middle of an unquoted field.
-bool splitFields(QByteArrayView line, std::array<QByteArray, kFields>& fields, int& count) {
+// the middle of an unquoted field. A field is a view of the line, or of its
+// text in unquoted when it was quoted.
+bool splitFields(QByteArrayView line, std::array<QByteArrayView, kFields>& fields,
+                 std::array<QByteArray, kFields>& unquoted, int& count) {
     count = 0;
     qsizetype i = 0;
     const qsizetype n = line.size();
     for (;;) {
         if (count == kFields)
             return false;
-        QByteArray& field = fields[count++];
-        field.clear();
+        const int index = count++;
         if (i < n && line[i] == '"') {
+            QByteArray& field = unquoted[index];
+            field.clear();
             ++i;
             for (;;) {
                 if (i >= n)
@@ -91,6 +94,7 @@ bool splitFields(QByteArrayView line, std::array<QByteArray, kFields>& fields, i
                 }
                 field += line[i++];
             }
+            fields[index] = field;
             if (i < n && line[i] != ',')
                 return false;
         } else {
@@ -100,7 +104,7 @@ bool splitFields(QByteArrayView line, std::array<QByteArray, kFields>& fields, i
                     return false;
                 ++i;
             }
-            field = line.sliced(start, i - start).toByteArray();
+            fields[index] = line.sliced(start, i - start);
         }
         if (i >= n)
             return true;
@@ -147,7 +151,16 @@ QByteArray textField(const QString& text) {
 }
 
 // The text a field of the file stands for: the text mark taken off.
-QString textOf(const QByteArray& field) {
+QString textOf(QByteArrayView field) {
+    if (field.isEmpty())
+        return QString();
+    // The two ways of drawing, shared rather than made again for every line.
+    static const QByteArray byQuantity = kJournalByQuantity.toUtf8();
+    static const QByteArray byProbability = kJournalByProbability.toUtf8();
+    if (field == byQuantity)
+        return kJournalByQuantity;
+    if (field == byProbability)
+        return kJournalByProbability;
     return QString::fromUtf8(field.startsWith(kTextMark) ? field.sliced(1) : field);
 }
 
@@ -312,9 +325,10 @@ std::optional<JournalEntry> DrawJournal::parseLine(QByteArrayView line) {
     // The journal never writes a CR but at a line's end.
     if (line.contains('\r'))
         return std::nullopt;
-    std::array<QByteArray, kFields> f;
+    std::array<QByteArrayView, kFields> f;
+    std::array<QByteArray, kFields> unquoted;
     int count = 0;
-    if (!splitFields(line, f, count) || count != kFields)
+    if (!splitFields(line, f, unquoted, count) || count != kFields)
         return std::nullopt;
     JournalEntry e;
     if (!isTime(f[0]))
@@ -346,7 +360,7 @@ std::optional<JournalEntry> DrawJournal::parseLine(QByteArrayView line) {
     } else if (!f[8].isEmpty()) {
         return std::nullopt;
     }
-    e.time = QString::fromLatin1(f[0]);
+    e.time = QString::fromLatin1(f[0].data(), f[0].size());
     e.prizeName = textOf(f[4]);
     e.mode = textOf(f[5]);
     e.left = textOf(f[6]);
@@ -426,6 +440,67 @@ bool DrawJournal::readBackward(const std::function<bool(JournalEntry&&)>& visit,
     if (!read && reason)
         *reason = reasons::kUnreadable;
     return read;
+}
+
+JournalScan DrawJournal::readForward(
+    const std::function<void(const JournalEntry&, const JournalLineSpan&)>& visit) const {
+    JournalScan scan;
+    qint64 size = 0;
+    const int fd = openToRead(path_, scan.reason, size);
+    if (fd == -2)
+        return scan;
+    if (fd < 0) {
+        scan.readable = false;
+        return scan;
+    }
+    constexpr qint64 kPiece = 4 * 1024 * 1024;
+    QByteArray carry;       // the start of a line the last piece cut
+    qint64 carryStart = 0;  // where it begins in the file
+    bool first = true;
+    for (qint64 at = 0; at < size;) {
+        const std::optional<QByteArray> piece = readAt(fd, at, qMin(kPiece, size - at));
+        if (!piece) {
+            scan.readable = false;
+            scan.reason = reasons::kUnreadable;
+            break;
+        }
+        const QByteArray bytes = carry.isEmpty() ? *piece : carry + *piece;
+        const qint64 base = carry.isEmpty() ? at : carryStart;
+        at += piece->size();
+        qsizetype start = 0;
+        for (;;) {
+            const qsizetype end = bytes.indexOf('\n', start);
+            if (end < 0)
+                break;
+            QByteArrayView line = QByteArrayView(bytes).sliced(start, end - start);
+            qint64 offset = base + start;
+            start = end + 1;
+            if (line.endsWith('\r'))
+                line.chop(1);
+            if (first && offset == 0 && line.startsWith(kBom)) {
+                line = line.sliced(3);
+                offset = 3;
+            }
+            if (first) {
+                first = false;
+                if (line == kHeader)
+                    continue;
+            }
+            if (std::optional<JournalEntry> entry = parseLine(line)) {
+                ++scan.lines;
+                visit(*entry, {offset, static_cast<qint32>(line.size())});
+            } else if (!line.isEmpty()) {
+                ++scan.skipped;
+            }
+        }
+        carry = bytes.sliced(start);
+        carryStart = base + start;
+    }
+    // What follows the last line end was cut before it was whole.
+    if (scan.readable && !carry.isEmpty())
+        ++scan.skipped;
+    ::close(fd);
+    return scan;
 }
 
 UndoableLanding DrawJournal::lastUndoableWin() const {

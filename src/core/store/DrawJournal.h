@@ -61,6 +61,21 @@ struct JournalContents {
 // the last 清空 that no 撤销 line names yet.
 std::optional<JournalEntry> LastUndoableWin(const std::vector<JournalEntry>& entries);
 
+// Where a whole line lies in the file: its first byte and its length
+// without the line end.
+struct JournalLineSpan {
+    qint64 offset = 0;
+    qint32 length = 0;
+};
+
+// What reading the journal through from its start found.
+struct JournalScan {
+    qint64 lines = 0;        // whole lines
+    qint64 skipped = 0;      // lines that were cut or are no journal line
+    bool readable = true;    // false: the file is there but cannot be read
+    QString reason;          // why not, for the operator
+};
+
 // The landing an undo would take back, found from the end of the journal.
 struct UndoableLanding {
     std::optional<JournalEntry> landing;  // none: nothing to take back
@@ -98,6 +113,10 @@ public:
     // reason) when the file is there but cannot be read; a missing file has
     // no lines.
     bool readBackward(const std::function<bool(JournalEntry&&)>& visit, QString* reason = nullptr) const;
+
+    // Calls visit with each whole line and where it lies, the first first,
+    // reading the file in pieces: memory stays small whatever its size.
+    JournalScan readForward(const std::function<void(const JournalEntry&, const JournalLineSpan&)>& visit) const;
 
     // LastUndoableWin of the file, read from its end only as far as needed.
     UndoableLanding lastUndoableWin() const;

@@ -29,14 +29,35 @@ const char16_t* const kTotalRows[] = {u"中奖", u"撤销", u"实中", u"演练"
 
 JournalModel::JournalModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void JournalModel::setEntries(std::vector<JournalEntry> entries) {
+void JournalModel::setLines(const QString& path, std::vector<JournalLineSpan> lines) {
     beginResetModel();
-    entries_ = std::move(entries);
+    lines_ = std::move(lines);
+    rows_.clear();
+    file_.close();
+    file_.setFileName(path);
     endResetModel();
 }
 
+JournalEntry JournalModel::entryAt(int row) const {
+    if (row < 0 || static_cast<size_t>(row) >= lines_.size())
+        return {};
+    if (const JournalEntry* cached = rows_.object(row))
+        return *cached;
+    const JournalLineSpan& span = lines_[lines_.size() - 1 - static_cast<size_t>(row)];
+    if (!file_.isOpen() && !file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return {};
+    JournalEntry entry;
+    if (file_.seek(span.offset)) {
+        const QByteArray line = file_.read(span.length);
+        if (std::optional<JournalEntry> parsed = DrawJournal::parseLine(line))
+            entry = std::move(*parsed);
+    }
+    rows_.insert(row, new JournalEntry(entry));
+    return entry;
+}
+
 int JournalModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+    return parent.isValid() ? 0 : static_cast<int>(lines_.size());
 }
 
 int JournalModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumnCount; }
@@ -48,7 +69,7 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const {
         return index.column() == 4 || index.column() == 7 ? QVariant() : QVariant(Qt::AlignCenter);
     if (role != Qt::DisplayRole)
         return {};
-    const JournalEntry& e = entryAt(index.row());
+    const JournalEntry e = entryAt(index.row());
     switch (index.column()) {
     case 0:
         return e.time;
@@ -79,26 +100,22 @@ QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int 
     return QString::fromUtf16(kColumns[section]);
 }
 
-JournalTotals TotalsOf(const std::vector<JournalEntry>& entries) {
-    JournalTotals totals;
-    for (const JournalEntry& e : entries) {
-        if (e.slot < 1 || e.slot > 8)
-            continue;
-        switch (e.kind) {
-        case JournalKind::Win:
-            ++totals.wins[e.slot - 1];
-            break;
-        case JournalKind::Undo:
-            ++totals.undos[e.slot - 1];
-            break;
-        case JournalKind::Rehearsal:
-            ++totals.rehearsals[e.slot - 1];
-            break;
-        case JournalKind::Clear:
-            break;
-        }
+void AddToTotals(JournalTotals& totals, const JournalEntry& e) {
+    if (e.slot < 1 || e.slot > 8)
+        return;
+    switch (e.kind) {
+    case JournalKind::Win:
+        ++totals.wins[e.slot - 1];
+        break;
+    case JournalKind::Undo:
+        ++totals.undos[e.slot - 1];
+        break;
+    case JournalKind::Rehearsal:
+        ++totals.rehearsals[e.slot - 1];
+        break;
+    case JournalKind::Clear:
+        break;
     }
-    return totals;
 }
 
 JournalWindow::JournalWindow(MainWindow& window)
@@ -152,8 +169,13 @@ JournalWindow::JournalWindow(MainWindow& window)
 }
 
 void JournalWindow::reload() {
-    JournalContents contents = DrawJournal(window_.context().files).read();
-    const JournalTotals totals = TotalsOf(contents.entries);
+    const DrawJournal journal(window_.context().files);
+    JournalTotals totals;
+    std::vector<JournalLineSpan> lines;
+    const JournalScan contents = journal.readForward([&](const JournalEntry& entry, const JournalLineSpan& span) {
+        AddToTotals(totals, entry);
+        lines.push_back(span);
+    });
     for (int slot = 1; slot <= 8; ++slot) {
         const qint64 values[4] = {totals.wins[slot - 1], totals.undos[slot - 1], totals.stands(slot),
                                   totals.rehearsals[slot - 1]};
@@ -164,7 +186,7 @@ void JournalWindow::reload() {
     if (!contents.readable)
         status = kJournalUnreadableMessage.arg(contents.reason);
     else
-        status = kJournalLinesMessage.arg(contents.entries.size());
+        status = kJournalLinesMessage.arg(contents.lines);
     if (contents.skipped > 0)
         status += kJournalSkippedMessage.arg(contents.skipped);
     // Where jieguo.a and the journal disagree, each prize's two counts.
@@ -176,7 +198,7 @@ void JournalWindow::reload() {
             QStringLiteral("\r\n"), QStringLiteral("；")));
     status_->setText(status);
     status_->setToolTip(status);
-    model_->setEntries(std::move(contents.entries));
+    model_->setLines(journal.path(), std::move(lines));
 }
 
 void JournalWindow::exportClicked() {

@@ -1,9 +1,11 @@
 #pragma once
 // The journal window ("抽奖记录"): every line of 抽奖记录.csv, newest first,
 // under the totals of each prize, and "导出…" to save a copy of the journal
-// wherever the organiser chooses. The table reads the parsed lines through a
-// model, so a journal of a hundred thousand lines opens at once.
+// wherever the organiser chooses. The table reads the lines it shows through
+// a model, so a journal of a million lines opens at once.
 #include <QAbstractTableModel>
+#include <QCache>
+#include <QFile>
 #include <vector>
 
 #include "core/store/DrawJournal.h"
@@ -16,16 +18,18 @@ class QTableWidget;
 
 namespace quillaro {
 
-// The journal's lines as table rows, the newest on top; columns as in the file.
+// The journal's lines as table rows, the newest on top; columns as in the
+// file. The model keeps only where each line lies and reads the rows shown
+// from the file, so a journal of a million lines takes a few megabytes.
 class JournalModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     explicit JournalModel(QObject* parent = nullptr);
 
-    void setEntries(std::vector<JournalEntry> entries);
-    const std::vector<JournalEntry>& entries() const { return entries_; }
-    // The line shown in row (0 = the newest).
-    const JournalEntry& entryAt(int row) const { return entries_[entries_.size() - 1 - static_cast<size_t>(row)]; }
+    // The lines of the file at path, where readForward found them.
+    void setLines(const QString& path, std::vector<JournalLineSpan> lines);
+    // The line shown in row (0 = the newest), read from the file.
+    JournalEntry entryAt(int row) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -33,7 +37,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    std::vector<JournalEntry> entries_;
+    std::vector<JournalLineSpan> lines_;
+    mutable QFile file_;
+    mutable QCache<int, JournalEntry> rows_{2000};
 };
 
 // Per prize slot: landings, undone landings, what stands (landings minus
@@ -44,7 +50,8 @@ struct JournalTotals {
     std::array<qint64, 8> rehearsals{};
     qint64 stands(int slot) const { return wins[slot - 1] - undos[slot - 1]; }
 };
-JournalTotals TotalsOf(const std::vector<JournalEntry>& entries);
+// Counts entry into totals.
+void AddToTotals(JournalTotals& totals, const JournalEntry& entry);
 
 class JournalWindow : public DesignDialog {
     Q_OBJECT
