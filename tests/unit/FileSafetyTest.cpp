@@ -23,6 +23,7 @@
 #include "core/store/ResultsStore.h"
 #include "core/store/SafeFile.h"
 #include "core/store/SettingsStore.h"
+#include "core/draw/DrawRecords.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/TempProgramDir.h"
 #include "support/ScriptedHost.h"
@@ -139,6 +140,44 @@ TEST(FullDisk, NoWriteReplacesAFileItCouldNotComplete) {
     EXPECT_TRUE(WriteSetting(dir.files().settingsFile(), "zbt", S(u"界面大小"), S(u"窗口")));
     EXPECT_TRUE(store.UpdateWonCount(1, [](const QString& won) { return QString::number(won.toInt() + 1); }));
     EXPECT_EQ(store.ReadWonCount(1), "43");
+}
+
+// A landing on a full disk counts nothing and leaves no trace: a journal
+// line the disk took only in part is cut off again (a new journal is not
+// left behind), jieguo.a stays as it was, and once there is room the
+// records go on in agreement.
+TEST(FullDisk, ALandingTheJournalCannotTakeLeavesBothRecordsAsTheyWere) {
+    for (const bool journalThere : {true, false}) {
+        SCOPED_TRACE(journalThere ? "a journal ending 10 bytes before a block's end" : "no journal yet");
+        FullDisk disk;
+        SKIP_WITHOUT_TMPFS(disk);
+        const TempProgramDir& dir = disk.dir();
+        ScriptedHost host;
+        const DrawRecords records(dir.files(), host);
+        dir.writeBytes("config.a", ini::Encode(S(u"[zbt]\r\n一=5\r\n")));
+        if (journalThere) {
+            ASSERT_TRUE(records.recordLanding(1, false));
+            QByteArray journal = dir.readBytes(S(u"抽奖记录.csv"));
+            // A line that is no journal line pads the file to 10 bytes short of a block.
+            const qsizetype pad = (4096 - 10 - journal.size() % 4096 + 4096) % 4096;
+            journal += QByteArray(pad - 2, '#') + "\r\n";
+            dir.writeBytes(S(u"抽奖记录.csv"), journal);
+        }
+        const QByteArray journal = dir.readBytes(S(u"抽奖记录.csv"));
+        const QByteArray results = dir.readBytes("jieguo.a");
+        disk.fill();
+        const WriteResult landing = records.recordLanding(1, false);
+        EXPECT_FALSE(landing.ok);
+        EXPECT_EQ(landing.reason, reasons::kDiskFull);
+        EXPECT_EQ(dir.readBytes(S(u"抽奖记录.csv")), journal);
+        EXPECT_EQ(dir.exists(S(u"抽奖记录.csv")), journalThere);
+        EXPECT_EQ(dir.readBytes("jieguo.a"), results);
+
+        QFile::remove(dir.path("filler"));
+        ASSERT_TRUE(records.recordLanding(1, false));
+        EXPECT_TRUE(records.settle().agreeNow());
+        EXPECT_EQ(ResultsStore(dir.files()).ReadWonCount(1), journalThere ? "2" : "1");
+    }
 }
 
 // Reading and rewriting files of every encoding and line end an editor may

@@ -533,7 +533,13 @@ UndoableLanding DrawJournal::lastUndoableWin() const {
 WriteResult DrawJournal::append(JournalEntry& entry) const {
     // Non-blocking, so that a pipe put in the file's place cannot hold the
     // landing; anything but a regular file is refused below.
-    const int fd = ::open(native(path_).constData(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    const QByteArray path = native(path_);
+    bool created = false;
+    int fd = ::open(path.constData(), O_RDWR | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(path.constData(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0666);
+        created = fd >= 0;
+    }
     if (fd < 0)
         return WriteResult::failure(ReasonForErrno(errno));
     struct Closer {
@@ -568,15 +574,24 @@ WriteResult DrawJournal::append(JournalEntry& entry) const {
     bytes += format(entry);
 
     // One write for the whole line; a short one (a disk filling up) goes on
-    // where it stopped, and a line it leaves cut is closed by the next append.
+    // where it stopped. (A line a power cut leaves cut is closed by the next
+    // append.)
     const char* data = bytes.constData();
     qint64 left = bytes.size();
     while (left > 0) {
         const ssize_t put = ::write(fd, data, static_cast<size_t>(left));
         if (put < 0 && errno == EINTR)
             continue;
-        if (put <= 0)
-            return WriteResult::failure(ReasonForErrno(put < 0 ? errno : ENOSPC));
+        if (put <= 0) {
+            // A line the disk did not take leaves the file as it was: cut
+            // back to its size, and a file this append made is removed.
+            const int error = put < 0 ? errno : ENOSPC;
+            if (created)
+                ::unlink(path.constData());
+            else
+                (void)::ftruncate(fd, info.st_size);
+            return WriteResult::failure(ReasonForErrno(error));
+        }
         data += put;
         left -= put;
     }
