@@ -18,6 +18,8 @@ using test::ControlRow;
 TEST(Catalogue, MainWindowMatchesItsDesign) {
     test::ProgramStage p({.designOnly = true});
     MainWindow& window = p.window();
+    // The display settings panel builds its own controls on the window.
+    const DisplaySettingsPanel panel(window);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Quillaro软件V2.0"));
     EXPECT_EQ(window.size(), QSize(778, 677));
     EXPECT_EQ(window.palette().color(QPalette::Window), QColor(255, 0, 0));
@@ -83,13 +85,13 @@ TEST(Catalogue, MainWindowMatchesItsDesign) {
     EXPECT_EQ(c.startLabel->font().pointSize(), 30);
     EXPECT_FALSE(c.startLabel->font().bold());
     EXPECT_EQ(c.startLabel->textColour(), QColor(255, 0, 0));
-    EXPECT_EQ(c.panelTitle->textColour(), QColor(0, 0, 128));
-    EXPECT_FALSE(c.effectsOffBox->isChecked());
-    EXPECT_TRUE(c.winnerBannerBox->isChecked());
-    EXPECT_FALSE(c.slowLandingBox->isChecked());
-    EXPECT_EQ(c.highlightStyleBox->currentText(), QStringLiteral("经典"));
-    EXPECT_EQ(c.highlightStyleBox->count(), 2);
-    EXPECT_EQ(c.highlightStyleBox->itemText(1), QStringLiteral("光圈"));
+    EXPECT_EQ(panel.controls().panelTitle->textColour(), QColor(0, 0, 128));
+    EXPECT_FALSE(panel.controls().effectsOffBox->isChecked());
+    EXPECT_TRUE(panel.controls().winnerBannerBox->isChecked());
+    EXPECT_FALSE(panel.controls().slowLandingBox->isChecked());
+    EXPECT_EQ(panel.controls().highlightStyleBox->currentText(), QStringLiteral("经典"));
+    EXPECT_EQ(panel.controls().highlightStyleBox->count(), 2);
+    EXPECT_EQ(panel.controls().highlightStyleBox->itemText(1), QStringLiteral("光圈"));
     // Slots 5 to 8 carry a picture in the design, 1 to 4 none.
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(c.SlotFrames[i]->picture().isEmpty(), i < 4) << "slot " << i + 1;

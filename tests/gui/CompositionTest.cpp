@@ -45,10 +45,10 @@ TEST(Composition, FirstStartInAnEmptyFolder) {
     EXPECT_TRUE(s.checked("样式一"));
     EXPECT_FALSE(s.checked("样式二"));
     EXPECT_FALSE(s.window().menu().item(QStringLiteral("转盘放大"))->isVisible());
-    EXPECT_FALSE(s.controls().effectsOffBox->isChecked());
-    EXPECT_EQ(s.controls().speedEdit->text(), "30");
-    EXPECT_EQ(s.controls().autoStopEdit->text(), "0");
-    EXPECT_EQ(s.controls().wheelSizeEdit->text(), "0");
+    EXPECT_FALSE(s.panel().effectsOffBox->isChecked());
+    EXPECT_EQ(s.panel().speedEdit->text(), "30");
+    EXPECT_EQ(s.panel().autoStopEdit->text(), "0");
+    EXPECT_EQ(s.panel().wheelSizeEdit->text(), "0");
     EXPECT_EQ(s.controls().wheelPicture->picture().bytes, ResourceBytes(":/assets/wheel1.jpg"));
     for (int i = 0; i < 8; ++i)
         EXPECT_TRUE(s.controls().SlotFrames[i]->picture().isEmpty()) << "slot " << i + 1;
@@ -92,7 +92,7 @@ TEST(Composition, StoredWheelSize) {
             EXPECT_EQ(frame.size(), QSize(k.size, k.size));
         }
         EXPECT_EQ(s.controls().wheelPicture->size(), frame.size());
-        EXPECT_EQ(s.controls().wheelSizeEdit->text(), QString::fromUtf16(k.steps));
+        EXPECT_EQ(s.panel().wheelSizeEdit->text(), QString::fromUtf16(k.steps));
         const QRegion mask = s.controls().wheelFrame->mask();
         const int mid = frame.width() / 2;
         EXPECT_TRUE(mask.contains(QPoint(mid, mid)));
@@ -149,11 +149,11 @@ TEST(Composition, PanelValuesStyleAndMusic) {
     ProgramStage s(QStringLiteral("[zbt]\r\n奖品图片宽=300\r\n奖品图片高=9x\r\n自动停止=5\r\n滚动速度=10\r\n"
                              "禁用特效=真\r\n背景音乐=假\r\n样式=zp3\r\n"));
     EXPECT_EQ(s.controls().resultPicture->size(), QSize(300, 9));
-    EXPECT_EQ(s.controls().pictureWidthEdit->text(), "300");
-    EXPECT_EQ(s.controls().pictureHeightEdit->text(), "9");
-    EXPECT_EQ(s.controls().autoStopEdit->text(), "5");
-    EXPECT_EQ(s.controls().speedEdit->text(), "10");
-    EXPECT_TRUE(s.controls().effectsOffBox->isChecked());
+    EXPECT_EQ(s.panel().pictureWidthEdit->text(), "300");
+    EXPECT_EQ(s.panel().pictureHeightEdit->text(), "9");
+    EXPECT_EQ(s.panel().autoStopEdit->text(), "5");
+    EXPECT_EQ(s.panel().speedEdit->text(), "10");
+    EXPECT_TRUE(s.panel().effectsOffBox->isChecked());
     EXPECT_TRUE(s.checked("禁用背景音乐"));
     EXPECT_FALSE(s.checked("启用背景音乐"));
     EXPECT_TRUE(s.checked("样式三"));
@@ -163,7 +163,7 @@ TEST(Composition, PanelValuesStyleAndMusic) {
     // Only exact values count: "1" does not disable effects, an unknown
     // style shows wheel one with the design check mark.
     ProgramStage other(QStringLiteral("[zbt]\r\n禁用特效=1\r\n样式=zp9\r\n背景音乐=false\r\n"));
-    EXPECT_FALSE(other.controls().effectsOffBox->isChecked());
+    EXPECT_FALSE(other.panel().effectsOffBox->isChecked());
     EXPECT_TRUE(other.checked("样式一"));
     EXPECT_EQ(other.controls().wheelPicture->picture().bytes, ResourceBytes(":/assets/wheel1.jpg"));
     EXPECT_TRUE(other.checked("启用背景音乐"));

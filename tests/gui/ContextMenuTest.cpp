@@ -41,12 +41,12 @@ TEST(ContextMenu, RightButtonOnTheWindowAndItsControlsOpensItAtTheCursor) {
     MainWindow& window = p.window();
     MainControls& c = p.controls();
     c.resultPicture->show();
-    c.panel->show();
+    p.panel().panel->show();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QList<QWidget*> openers = {&window,       c.mainTitle,    c.subtitle,     c.wheelFrame,
                                      c.wheelPicture, c.SlotFrames[0], c.SlotFrames[7], c.startLabel,
-                                     c.resultPicture, c.wheelSizeCaption};
+                                     c.resultPicture, p.panel().wheelSizeCaption};
     for (QWidget* w : openers) {
         SCOPED_TRACE(w->objectName().toStdString());
         // High enough on the window for the whole menu to open below the cursor.
@@ -73,9 +73,9 @@ TEST(ContextMenu, RightButtonOnTheWindowAndItsControlsOpensItAtTheCursor) {
     window.menu().hide();
     QTest::mouseRelease(c.stopLabel, Qt::RightButton, {}, QPoint(3, 3));
     // Controls of the panel other than its wheel-size caption keep their own.
-    QTest::mousePress(c.panel, Qt::RightButton, {}, QPoint(150, 5));
+    QTest::mousePress(p.panel().panel, Qt::RightButton, {}, QPoint(150, 5));
     EXPECT_FALSE(window.menu().isVisible());
-    QTest::mouseRelease(c.panel, Qt::RightButton, {}, QPoint(150, 5));
+    QTest::mouseRelease(p.panel().panel, Qt::RightButton, {}, QPoint(150, 5));
 }
 
 TEST(ContextMenu, HelpAndAboutTexts) {

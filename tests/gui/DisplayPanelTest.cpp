@@ -60,19 +60,19 @@ TEST(DisplayPanel, OpensOnTopWithTheFocusKeeperPausedAndTheMarkClosesIt) {
     MainControls& c = p.controls();
     ASSERT_EQ(c.focusKeeper->interval(), 200);
     p.choose(QStringLiteral("其它设置"));
-    EXPECT_FALSE(c.panel->isHidden());
-    EXPECT_EQ(topmostChild(&p.window()), c.panel);
+    EXPECT_FALSE(p.panel().panel->isHidden());
+    EXPECT_EQ(topmostChild(&p.window()), p.panel().panel);
     EXPECT_EQ(c.focusKeeper->interval(), 0);
     EXPECT_FALSE(c.focusKeeper->isActive());
 
     // Only a left press on the mark closes it.
-    pressPanelAt(c.panel, c.panelClose->geometry().center(), Qt::RightButton);
-    EXPECT_FALSE(c.panel->isHidden());
-    pressPanelAt(c.panel, c.panelClose->geometry().center());
-    EXPECT_TRUE(c.panel->isHidden());
+    pressPanelAt(p.panel().panel, p.panel().panelClose->geometry().center(), Qt::RightButton);
+    EXPECT_FALSE(p.panel().panel->isHidden());
+    pressPanelAt(p.panel().panel, p.panel().panelClose->geometry().center());
+    EXPECT_TRUE(p.panel().panel->isHidden());
     EXPECT_EQ(c.focusKeeper->interval(), 200);
     EXPECT_TRUE(c.focusKeeper->isActive());
-    EXPECT_EQ(c.panel->pos(), QPoint(8, 112));
+    EXPECT_EQ(p.panel().panel->pos(), QPoint(8, 112));
 }
 
 TEST(DisplayPanel, ValuesClosedWithTheMarkDriveTheNextDrawButAreNotStored) {
@@ -81,20 +81,20 @@ TEST(DisplayPanel, ValuesClosedWithTheMarkDriveTheNextDrawButAreNotStored) {
     MainControls& c = p.controls();
     const QByteArray stored = p.dir.readBytes("config.a");
     p.choose(QStringLiteral("其它设置"));
-    c.speedEdit->setText(QStringLiteral("10"));
-    c.effectsOffBox->setChecked(false);
-    pressPanelAt(c.panel, c.panelClose->geometry().center());
+    p.panel().speedEdit->setText(QStringLiteral("10"));
+    p.panel().effectsOffBox->setChecked(false);
+    pressPanelAt(p.panel().panel, p.panel().panelClose->geometry().center());
 
-    EXPECT_EQ(c.speedEdit->text(), QStringLiteral("10"));
-    EXPECT_FALSE(c.effectsOffBox->isChecked());
+    EXPECT_EQ(p.panel().speedEdit->text(), QStringLiteral("10"));
+    EXPECT_FALSE(p.panel().effectsOffBox->isChecked());
     EXPECT_EQ(p.dir.readBytes("config.a"), stored);
     p.pressStart();
     EXPECT_EQ(c.stepTimer->interval(), 10);
 
     // After a restart the stored values return.
     p.restart();
-    EXPECT_EQ(p.controls().speedEdit->text(), QStringLiteral("30"));
-    EXPECT_TRUE(p.controls().effectsOffBox->isChecked());
+    EXPECT_EQ(p.panel().speedEdit->text(), QStringLiteral("30"));
+    EXPECT_TRUE(p.panel().effectsOffBox->isChecked());
 }
 
 TEST(DisplayPanel, SavingTheDesignValuesStoresThemInOrderAndKeepsTheBaseWheel) {
@@ -102,7 +102,7 @@ TEST(DisplayPanel, SavingTheDesignValuesStoresThemInOrderAndKeepsTheBaseWheel) {
     MainControls& c = p.controls();
     const QPoint wheelAt = c.wheelFrame->pos();
     p.choose(QStringLiteral("其它设置"));
-    c.saveButton->click();
+    p.panel().saveButton->click();
 
     EXPECT_EQ(p.dir.readText("config.a"),
               QStringLiteral("[zbt]\r\n界面大小=全屏\r\n奖品图片高=160\r\n奖品图片宽=200\r\n滚动速度=30\r\n"
@@ -110,7 +110,7 @@ TEST(DisplayPanel, SavingTheDesignValuesStoresThemInOrderAndKeepsTheBaseWheel) {
     EXPECT_EQ(ReadWheelLayout(p.window()), BaseWheelLayout());
     EXPECT_EQ(c.wheelFrame->pos(), wheelAt);
     EXPECT_EQ(c.resultPicture->size(), QSize(200, 160));
-    EXPECT_TRUE(c.panel->isHidden());
+    EXPECT_TRUE(p.panel().panel->isHidden());
     EXPECT_EQ(c.focusKeeper->interval(), 200);
     EXPECT_TRUE(p.host.messages.isEmpty());
 }
@@ -125,9 +125,9 @@ TEST(DisplayPanel, TheWheelSizeIsAppliedFromTheBaseLayoutEachTime) {
     ProgramStage p;
     MainControls& c = p.controls();
     const QPoint wheelAt = c.wheelFrame->pos();
-    c.wheelSizeEdit->setText(QStringLiteral("2"));
+    p.panel().wheelSizeEdit->setText(QStringLiteral("2"));
     for (int round = 0; round < 2; ++round) {
-        c.saveButton->click();
+        p.panel().saveButton->click();
         EXPECT_EQ(ReadWheelLayout(p.window()), twice) << round;
         EXPECT_EQ(c.wheelFrame->pos(), wheelAt);
         EXPECT_EQ(p.config(QStringLiteral("计次")), QStringLiteral("2"));
@@ -144,8 +144,8 @@ TEST(DisplayPanel, TheWheelSizeIsAppliedFromTheBaseLayoutEachTime) {
     for (const Case& k : cases) {
         ProgramStage big(QStringLiteral("[zbt]\r\n计次=3\r\n"));
         ASSERT_EQ(big.controls().wheelFrame->width(), 665);
-        big.controls().wheelSizeEdit->setText(QString::fromUtf8(k.typed));
-        big.controls().saveButton->click();
+        big.panel().wheelSizeEdit->setText(QString::fromUtf8(k.typed));
+        big.panel().saveButton->click();
         EXPECT_EQ(ReadWheelLayout(big.window()), k.expected) << k.typed;
         EXPECT_EQ(big.config(QStringLiteral("计次")), QString::fromUtf8(k.typed));
     }
@@ -166,9 +166,9 @@ TEST(DisplayPanel, ThePictureSizeTakesEffectAtOnce) {
     for (const Case& k : cases) {
         ProgramStage p;
         MainControls& c = p.controls();
-        c.pictureWidthEdit->setText(QString::fromUtf8(k.width));
-        c.pictureHeightEdit->setText(QString::fromUtf8(k.height));
-        c.saveButton->click();
+        p.panel().pictureWidthEdit->setText(QString::fromUtf8(k.width));
+        p.panel().pictureHeightEdit->setText(QString::fromUtf8(k.height));
+        p.panel().saveButton->click();
         EXPECT_EQ(c.resultPicture->size(), k.size) << k.width;
         EXPECT_EQ(p.config(QStringLiteral("奖品图片宽")), QString::fromUtf8(k.width));
         EXPECT_EQ(p.config(QStringLiteral("奖品图片高")), QString::fromUtf8(k.height));
@@ -178,7 +178,7 @@ TEST(DisplayPanel, ThePictureSizeTakesEffectAtOnce) {
 TEST(DisplayPanel, DraggingByTheFrameMovesItWhileTheButtonIsHeldAndKeepsItInTheWindow) {
     ProgramStage p;
     MainControls& c = p.controls();
-    QWidget* panel = c.panel;
+    QWidget* panel = p.panel().panel;
     p.choose(QStringLiteral("其它设置"));
     const QByteArray stored = p.dir.readBytes("config.a");
     ASSERT_EQ(p.window().size(), QSize(1920, 1080));
@@ -221,7 +221,7 @@ TEST(DisplayPanel, DraggingByTheFrameMovesItWhileTheButtonIsHeldAndKeepsItInTheW
     releaseAt(panel, grip);
 
     // A panel left outside (the window became smaller) comes back inside.
-    pressPanelAt(panel, c.panelClose->geometry().center());
+    pressPanelAt(panel, p.panel().panelClose->geometry().center());
     panel->move(3000, 2000);
     p.choose(QStringLiteral("其它设置"));
     EXPECT_EQ(panel->pos(), QPoint(1920 - 272, 1080 - 262));
@@ -233,14 +233,14 @@ TEST(DisplayPanel, SettingsThatCannotBeWrittenAreReportedAndStillApplied) {
     MainControls& c = p.controls();
     p.blockFile("config.a");
     p.choose(QStringLiteral("其它设置"));
-    c.pictureWidthEdit->setText(QStringLiteral("300"));
-    c.wheelSizeEdit->setText(QStringLiteral("1"));
-    c.saveButton->click();
+    p.panel().pictureWidthEdit->setText(QStringLiteral("300"));
+    p.panel().wheelSizeEdit->setText(QStringLiteral("1"));
+    p.panel().saveButton->click();
     ASSERT_EQ(p.host.messages.size(), 1);
     EXPECT_TRUE(p.host.messages[0].text.startsWith(kSettingsNotSavedMessage + QStringLiteral("\r\n原因："))) << qPrintable(p.host.messages[0].text);
     EXPECT_EQ(c.resultPicture->width(), 300);
     EXPECT_EQ(c.wheelFrame->width(), 550);
-    EXPECT_TRUE(c.panel->isHidden());
+    EXPECT_TRUE(p.panel().panel->isHidden());
 }
 
 TEST(DisplayPanel, ASpeedTheWheelCannotStepAtIsRefusedAndNothingIsStored) {
@@ -251,30 +251,30 @@ TEST(DisplayPanel, ASpeedTheWheelCannotStepAtIsRefusedAndNothingIsStored) {
         MainControls& c = p.controls();
         const QByteArray stored = p.dir.readBytes("config.a");
         p.choose(QStringLiteral("其它设置"));
-        c.speedEdit->setText(QString::fromUtf8(typed));
-        c.autoStopEdit->setText(QStringLiteral("8"));
-        c.pictureWidthEdit->setText(QStringLiteral("300"));
-        c.saveButton->click();
+        p.panel().speedEdit->setText(QString::fromUtf8(typed));
+        p.panel().autoStopEdit->setText(QStringLiteral("8"));
+        p.panel().pictureWidthEdit->setText(QStringLiteral("300"));
+        p.panel().saveButton->click();
         ASSERT_EQ(p.host.messages.size(), 1);
         EXPECT_EQ(p.host.messages[0].text, kStepIntervalInvalidMessage);
         EXPECT_EQ(p.host.messages[0].style, kOkOnly);
         EXPECT_EQ(p.dir.readBytes("config.a"), stored);
         EXPECT_EQ(c.resultPicture->width(), 200);
         // Still open on what was typed, for the speed to be put right.
-        EXPECT_FALSE(c.panel->isHidden());
+        EXPECT_FALSE(p.panel().panel->isHidden());
         EXPECT_FALSE(c.focusKeeper->isActive());
-        EXPECT_EQ(c.speedEdit->text(), QString::fromUtf8(typed));
+        EXPECT_EQ(p.panel().speedEdit->text(), QString::fromUtf8(typed));
     }
     // Whole numbers from 1 to 10,000 are stored as typed.
     for (const char* typed : {"1", "10000", "25"}) {
         SCOPED_TRACE(typed);
         ProgramStage p(config);
         p.choose(QStringLiteral("其它设置"));
-        p.controls().speedEdit->setText(QString::fromUtf8(typed));
-        p.controls().saveButton->click();
+        p.panel().speedEdit->setText(QString::fromUtf8(typed));
+        p.panel().saveButton->click();
         EXPECT_TRUE(p.host.messages.isEmpty());
         EXPECT_EQ(p.config(QStringLiteral("滚动速度")), QString::fromUtf8(typed));
-        EXPECT_TRUE(p.controls().panel->isHidden());
+        EXPECT_TRUE(p.panel().panel->isHidden());
     }
 }
 
@@ -284,9 +284,9 @@ TEST(DisplayPanel, DrawsItsControlsInTheNormalColours) {
     ProgramStage p({.shown = true});
     p.choose(QStringLiteral("其它设置"));
     MainControls& c = p.controls();
-    c.speedEdit->setFocus();
-    const QImage image = c.panel->grab().toImage();
-    const QRect icon = c.panelIcon->geometry();  // a picture of its own
+    p.panel().speedEdit->setFocus();
+    const QImage image = p.panel().panel->grab().toImage();
+    const QRect icon = p.panel().panelIcon->geometry();  // a picture of its own
     int reddish = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {

@@ -35,7 +35,7 @@ TEST(ExitQuestion, LeavingTakesTheBehavioursDownBeforeTheControlsTheyWorkOn) {
     bool quit = false;
     window.setQuitAction([&] { quit = true; });
     // A draw under way and the panel open: everything has something to do.
-    p.controls().panel->show();
+    p.panel().panel->show();
     p.pressStart();
     p.host.messageAnswers = {kAnswerOk};
     p.choose(QStringLiteral("退出"));

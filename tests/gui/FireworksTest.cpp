@@ -254,8 +254,8 @@ TEST_F(FireworksPlayerTest, OverlayCoversTheWindowOnTopAndShowsTheWheelThrough) 
     EXPECT_LT(DifferingPixels(before, after), qint64(before.width()) * before.height() / 10);
 
     // A control raised later goes back below the fireworks.
-    window.controls().panel->show();
-    window.controls().panel->raise();
+    stage.panel().panel->show();
+    stage.panel().panel->raise();
     EXPECT_TRUE(SpinUntil([&] { return window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).last() == overlay; },
                           3000));
 

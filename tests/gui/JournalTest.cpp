@@ -43,7 +43,7 @@ int drawOnce(ProgramStage& p) {
     p.tick();
     p.pressStop();
     p.tick();
-    EXPECT_FALSE(p.draw().RollingFlag);
+    EXPECT_FALSE(p.model().rolling());
     return p.draw().HighlightSlot;
 }
 
@@ -98,13 +98,13 @@ TEST(Journal, DrawsRehearsalUndoAndClearingEachWriteTheirLine) {
 
     answerPassword(p);
     p.choose(kRehearsal);
-    ASSERT_TRUE(p.draw().Rehearsal);
+    ASSERT_TRUE(p.model().rehearsal());
     const QByteArray results = p.dir.readBytes("jieguo.a");
     line(3, "演练", drawOnce(p));
     EXPECT_EQ(p.dir.readBytes("jieguo.a"), results);
     answerPassword(p);
     p.choose(kRehearsal);
-    ASSERT_FALSE(p.draw().Rehearsal);
+    ASSERT_FALSE(p.model().rehearsal());
 
     // The undo names the second landing and asks with Cancel as the default.
     answerPassword(p);
@@ -250,7 +250,7 @@ TEST(Undo, TheLastUnitUndonePutsItBackInTheBox) {
     p.pressStart();
     ASSERT_EQ(p.host.messages.size(), 1);
     EXPECT_EQ(p.host.messages[0].text, kEmptyBoxMessage);
-    EXPECT_FALSE(p.draw().RollingFlag);
+    EXPECT_FALSE(p.model().rolling());
 
     answerPassword(p);
     p.host.messageAnswers = {kAnswerOk, kAnswerOk};
@@ -388,13 +388,13 @@ TEST(Rehearsal, LeavesTheResultsByteIdenticalAndShowsItsBadge) {
     p.dir.setConfig("zbt", "password", QStringLiteral("ABCDEF"));
     p.host.inputAnswers = {{true, QStringLiteral("x")}};
     p.choose(kRehearsal);
-    EXPECT_FALSE(p.draw().Rehearsal);
+    EXPECT_FALSE(p.model().rehearsal());
     EXPECT_FALSE(p.checked(kRehearsal));
     p.dir.setConfig("zbt", "password", QString());
 
     answerPassword(p);
     p.choose(kRehearsal);
-    EXPECT_TRUE(p.draw().Rehearsal);
+    EXPECT_TRUE(p.model().rehearsal());
     EXPECT_TRUE(p.checked(kRehearsal));
     EXPECT_TRUE(badge->isVisible());
     // Large and on top, in the window's top right corner, readable from afar.
@@ -418,7 +418,7 @@ TEST(Rehearsal, LeavesTheResultsByteIdenticalAndShowsItsBadge) {
     // Never stored: the next start is for real.
     EXPECT_EQ(p.dir.readText("config.a").contains(QStringLiteral("演练")), false);
     p.restart();
-    EXPECT_FALSE(p.draw().Rehearsal);
+    EXPECT_FALSE(p.model().rehearsal());
     EXPECT_FALSE(p.checked(kRehearsal));
     badge = p.window().findChild<QLabel*>(QStringLiteral("演练标记"));
     EXPECT_TRUE(badge->isHidden());

@@ -115,7 +115,7 @@ TEST(LargePhotos, AreShownInTheirSlotAndInTheResultOnceDecoded) {
         app.tick();
         expectHalves(drawn(slot1), "slot after the highlight passed");
         app.tick(7);
-        app.controls().effectsOffBox->setChecked(true);  // no fireworks wait in the test
+        app.panel().effectsOffBox->setChecked(true);  // no fireworks wait in the test
         app.pressStop();
         app.tick();
         ASSERT_EQ(app.draw().HighlightSlot, 1);

@@ -45,7 +45,7 @@ const QString kOnlyPrizeTwo = QStringLiteral("[zbt]\r\n一=0\r\n二=2\r\n三=0\r
 TEST(Rolling, HighlightRunsRoundTheSlotsInOrder) {
     Stage s(kOnlyPrizeTwo);
     s.pressStart();
-    EXPECT_TRUE(s.draw().RollingFlag);
+    EXPECT_TRUE(s.model().rolling());
     EXPECT_EQ(s.controls().startStopButton->text(), QStringLiteral("停止"));
     EXPECT_FALSE(s.controls().stopLabel->isHidden());
     EXPECT_TRUE(s.controls().startLabel->isHidden());
@@ -80,7 +80,7 @@ TEST(Rolling, StopLandsOnTheDrawnPrizeAtTheNextStep) {
     s.tick(5);
     ASSERT_EQ(s.draw().HighlightSlot, 5);
     s.pressStop();
-    EXPECT_FALSE(s.draw().RollingFlag);
+    EXPECT_FALSE(s.model().rolling());
     EXPECT_FALSE(s.controls().startStopButton->isEnabled());
     EXPECT_EQ(s.draw().StepBudget, 1);
     EXPECT_EQ(s.fireworksShown, 1);
@@ -116,7 +116,7 @@ TEST(Rolling, EmptyBoxShowsTheMessageAndChangesNothing) {
     EXPECT_EQ(fresh.host.messages[0].text, kEmptyBoxMessage);
     EXPECT_EQ(fresh.host.messages[0].caption, QStringLiteral("Quillaro信息提示"));
     EXPECT_EQ(fresh.host.messages[0].style, 0x40);
-    EXPECT_FALSE(fresh.draw().RollingFlag);
+    EXPECT_FALSE(fresh.model().rolling());
     EXPECT_TRUE(fresh.controls().resultPicture->isHidden());
     EXPECT_EQ(fresh.controls().startStopButton->text(), QStringLiteral("开始"));
 
@@ -127,7 +127,7 @@ TEST(Rolling, EmptyBoxShowsTheMessageAndChangesNothing) {
     s.dir.setConfig("zbt", QStringLiteral("二"), "0");
     s.pressStop();
     ASSERT_EQ(s.host.messages.size(), 1);
-    EXPECT_TRUE(s.draw().RollingFlag);
+    EXPECT_TRUE(s.model().rolling());
     EXPECT_EQ(s.controls().startStopButton->text(), QStringLiteral("停止"));
     EXPECT_TRUE(s.controls().startStopButton->isEnabled());
     EXPECT_TRUE(s.controls().resultPicture->isHidden());
@@ -155,21 +155,21 @@ TEST(Rolling, QuantityModeCeremonyEmptiesTheBoxThenSaysSo) {
 
 TEST(Rolling, AutomaticStopCountsEachDrawFromItsOwnStart) {
     Stage s(kOnlyPrizeTwo + QStringLiteral("自动停止=5\r\n"));
-    ASSERT_EQ(s.controls().autoStopEdit->text(), "5");
+    ASSERT_EQ(s.panel().autoStopEdit->text(), "5");
     s.key(Qt::Key_PageDown);
     EXPECT_EQ(s.controls().autoStopTimer->interval(), 5000);
     EXPECT_TRUE(s.controls().autoStopTimer->isActive());
     // Its tick stops the draw it was started for, and switches itself off.
     s.tick(4);
     emit s.controls().autoStopTimer->tick();
-    EXPECT_FALSE(s.draw().RollingFlag);
+    EXPECT_FALSE(s.model().rolling());
     EXPECT_FALSE(s.controls().autoStopTimer->isActive());
     s.tick();
     ASSERT_EQ(s.dir.won(2), "1");
     // A tick that finds "开始" only switches itself off.
     s.controls().autoStopTimer->setInterval(5000);
     emit s.controls().autoStopTimer->tick();
-    EXPECT_FALSE(s.draw().RollingFlag);
+    EXPECT_FALSE(s.model().rolling());
     EXPECT_EQ(s.controls().autoStopTimer->interval(), 0);
     EXPECT_EQ(s.controls().startStopButton->text(), QStringLiteral("开始"));
 
@@ -204,42 +204,42 @@ TEST(Rolling, AutomaticStopCountsEachDrawFromItsOwnStart) {
         EXPECT_EQ(t.controls().autoStopTimer->interval(), 5000);
         EXPECT_TRUE(t.controls().autoStopTimer->isActive());
         // Switched to "0" meanwhile: the next draw has no countdown at all.
-        t.controls().autoStopEdit->setText(QStringLiteral("0"));
+        t.panel().autoStopEdit->setText(QStringLiteral("0"));
         k.stop(t);
         t.tick();
         k.start(t);
         EXPECT_FALSE(t.controls().autoStopTimer->isActive());
-        EXPECT_TRUE(t.draw().RollingFlag);
+        EXPECT_TRUE(t.model().rolling());
     }
 }
 
 TEST(Rolling, KeysOnlyWhileThePanelIsClosedAndTheButtonEnabled) {
     Stage s(kOnlyPrizeTwo);
-    s.controls().panel->show();
+    s.panel().panel->show();
     s.key(Qt::Key_Space);
-    EXPECT_FALSE(s.draw().RollingFlag);
-    s.controls().panel->hide();
+    EXPECT_FALSE(s.model().rolling());
+    s.panel().panel->hide();
     s.key(Qt::Key_Enter);
-    EXPECT_TRUE(s.draw().RollingFlag);
+    EXPECT_TRUE(s.model().rolling());
     s.key(Qt::Key_Space);  // stop: the button is disabled until the landing
     EXPECT_FALSE(s.controls().startStopButton->isEnabled());
     s.key(Qt::Key_Space);
-    EXPECT_FALSE(s.draw().RollingFlag);
+    EXPECT_FALSE(s.model().rolling());
     EXPECT_EQ(s.host.messages.size(), 0);
     // Other keys do nothing.
     s.tick();
     s.key(Qt::Key_A);
-    EXPECT_FALSE(s.draw().RollingFlag);
+    EXPECT_FALSE(s.model().rolling());
 }
 
 TEST(Rolling, EffectsSwitchAndPressesDuringTheFireworks) {
     Stage s(QStringLiteral("[zbt]\r\n一=5\r\n"));
-    s.controls().effectsOffBox->setChecked(true);
+    s.panel().effectsOffBox->setChecked(true);
     s.pressStart();
     s.pressStop();
     EXPECT_EQ(s.fireworksShown, 0);
     s.tick();
-    s.controls().effectsOffBox->setChecked(false);
+    s.panel().effectsOffBox->setChecked(false);
     s.pressStart();
     s.pressStop();
     EXPECT_EQ(s.fireworksShown, 1);
@@ -248,7 +248,7 @@ TEST(Rolling, EffectsSwitchAndPressesDuringTheFireworks) {
     const int closedBefore = s.fireworksClosed;
     s.pressStart();
     EXPECT_EQ(s.fireworksClosed, closedBefore + 1);
-    EXPECT_TRUE(s.draw().RollingFlag);
+    EXPECT_TRUE(s.model().rolling());
 }
 
 TEST(Rolling, ASpeedThatIsNoUsableIntervalRollsAtTheDesignSpeed) {
@@ -266,11 +266,11 @@ TEST(Rolling, ASpeedThatIsNoUsableIntervalRollsAtTheDesignSpeed) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.speed);
         Stage s(QStringLiteral("[zbt]\r\n二=9\r\n"));
-        s.controls().speedEdit->setText(QString::fromUtf8(k.speed));
+        s.panel().speedEdit->setText(QString::fromUtf8(k.speed));
         // Every draw lands, and the key goes on starting the next one.
         for (int round = 1; round <= 3; ++round) {
             s.key(Qt::Key_Space);
-            ASSERT_TRUE(s.draw().RollingFlag);
+            ASSERT_TRUE(s.model().rolling());
             EXPECT_EQ(s.controls().stepTimer->interval(), k.interval);
             EXPECT_TRUE(s.controls().stepTimer->isActive());
             s.tick(2);
@@ -281,7 +281,7 @@ TEST(Rolling, ASpeedThatIsNoUsableIntervalRollsAtTheDesignSpeed) {
             EXPECT_EQ(s.dir.won(2), QString::number(round));
         }
         // The speed the operator typed stays as it is.
-        EXPECT_EQ(s.controls().speedEdit->text(), QString::fromUtf8(k.speed));
+        EXPECT_EQ(s.panel().speedEdit->text(), QString::fromUtf8(k.speed));
     }
 }
 
@@ -305,9 +305,9 @@ TEST(Rolling, ARunOutBudgetStopsAsAnAutomaticStopWould) {
     s.controls().autoStopTimer->setInterval(7000);
     s.draw().StepBudget = 2;
     s.tick();  // an ordinary step
-    EXPECT_TRUE(s.draw().RollingFlag);
+    EXPECT_TRUE(s.model().rolling());
     s.tick();  // the budget runs out: stop
-    EXPECT_FALSE(s.draw().RollingFlag);
+    EXPECT_FALSE(s.model().rolling());
     EXPECT_EQ(s.fireworksShown, 1);
     EXPECT_EQ(s.controls().autoStopTimer->interval(), 0);
     s.tick();  // the landing draws from the box
@@ -347,5 +347,5 @@ TEST(Rolling, TheStopOpensTheFireworksOverTheStageAndTheNextPressClosesThem) {
     // A start press during the fireworks closes them and starts a new draw.
     p.pressStart();
     EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("EffectWindow")), nullptr);
-    EXPECT_TRUE(p.draw().RollingFlag);
+    EXPECT_TRUE(p.model().rolling());
 }

@@ -92,7 +92,7 @@ TEST(ScreenChoice, UnpluggingTheStagesScreenKeepsTheDrawGoing) {
     ASSERT_NE(choice, nullptr);
     p.pressStart();
     p.tick(3);
-    ASSERT_TRUE(p.draw().RollingFlag);
+    ASSERT_TRUE(p.model().rolling());
 
     ASSERT_EQ(p.window().stageView(), nullptr);
 
@@ -103,7 +103,7 @@ TEST(ScreenChoice, UnpluggingTheStagesScreenKeepsTheDrawGoing) {
     ASSERT_NE(p.window().stageView(), nullptr);
     (void)QTest::qWaitFor([&] { return p.window().stageView()->geometry() == QRect(0, 0, 1366, 768); });
     EXPECT_EQ(p.window().stageView()->geometry(), QRect(0, 0, 1366, 768));
-    EXPECT_TRUE(p.draw().RollingFlag);
+    EXPECT_TRUE(p.model().rolling());
     EXPECT_TRUE(p.controls().stepTimer->isActive());
     EXPECT_EQ(p.config(QStringLiteral("显示屏幕")), QStringLiteral("PROJ"));  // for when it comes back
 
@@ -115,7 +115,7 @@ TEST(ScreenChoice, UnpluggingTheStagesScreenKeepsTheDrawGoing) {
     EXPECT_TRUE(p.window().isVisible());
     p.pressStop();
     p.tick();
-    EXPECT_FALSE(p.draw().RollingFlag);
+    EXPECT_FALSE(p.model().rolling());
     EXPECT_EQ(p.dir.won(1), QStringLiteral("1"));
 }
 

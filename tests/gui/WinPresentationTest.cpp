@@ -93,26 +93,26 @@ TEST(WinPresentation, PanelShowsAndStoresTheThreeSettings) {
             config += QStringLiteral("中奖横幅=%1\r\n减速停止=%1\r\n高亮样式=%1\r\n").arg(QString::fromUtf8(c.stored));
         test::ProgramStage p(config);
         MainControls& k = p.controls();
-        EXPECT_EQ(k.winnerBannerBox->isChecked(), c.banner);
-        EXPECT_EQ(k.slowLandingBox->isChecked(), c.slow);
-        EXPECT_EQ(k.highlightStyleBox->currentText(), QString::fromUtf8(c.style));
+        EXPECT_EQ(p.panel().winnerBannerBox->isChecked(), c.banner);
+        EXPECT_EQ(p.panel().slowLandingBox->isChecked(), c.slow);
+        EXPECT_EQ(p.panel().highlightStyleBox->currentText(), QString::fromUtf8(c.style));
 
         // Saving writes each one in its own form.
-        k.saveButton->click();
+        p.panel().saveButton->click();
         EXPECT_EQ(p.config(QStringLiteral("中奖横幅")), c.banner ? QStringLiteral("真") : QStringLiteral("假"));
         EXPECT_EQ(p.config(QStringLiteral("减速停止")), c.slow ? QStringLiteral("真") : QStringLiteral("假"));
         EXPECT_EQ(p.config(QStringLiteral("高亮样式")), QString::fromUtf8(c.style));
     }
     // Changed on the panel, kept after a restart.
     test::ProgramStage p;
-    p.controls().winnerBannerBox->setChecked(false);
-    p.controls().slowLandingBox->setChecked(true);
-    p.controls().highlightStyleBox->setCurrentText(QStringLiteral("光圈"));
-    p.controls().saveButton->click();
+    p.panel().winnerBannerBox->setChecked(false);
+    p.panel().slowLandingBox->setChecked(true);
+    p.panel().highlightStyleBox->setCurrentText(QStringLiteral("光圈"));
+    p.panel().saveButton->click();
     p.restart();
-    EXPECT_FALSE(p.controls().winnerBannerBox->isChecked());
-    EXPECT_TRUE(p.controls().slowLandingBox->isChecked());
-    EXPECT_EQ(p.controls().highlightStyleBox->currentText(), QStringLiteral("光圈"));
+    EXPECT_FALSE(p.panel().winnerBannerBox->isChecked());
+    EXPECT_TRUE(p.panel().slowLandingBox->isChecked());
+    EXPECT_EQ(p.panel().highlightStyleBox->currentText(), QStringLiteral("光圈"));
 }
 
 TEST(WinPresentation, TheNamedWinnerIsBannerBigOverTheStageUntilTheNextStart) {
@@ -170,7 +170,7 @@ TEST(WinPresentation, NoBannerWhenSwitchedOffOrTheSlotHasNoName) {
         EXPECT_EQ(s.draw().HighlightSlot, 3);
         EXPECT_TRUE(s.banner().isHidden());
         // Switched on on the panel, it shows from the next win on.
-        s.controls().winnerBannerBox->setChecked(true);
+        s.panel().winnerBannerBox->setChecked(true);
         s.drawOnce();
         EXPECT_FALSE(s.banner().isHidden());
     }
@@ -206,7 +206,7 @@ TEST(WinPresentation, ALongNameStaysOnTheStageInLettersATenthOfItsHeight) {
 TEST(WinPresentation, FireworksNeverDrawOverTheBanner) {
     test::ProgramStage p(Stage::configWith(QString(), onlySlot(2)));
     p.window().resize(1920, 1080);
-    p.controls().effectsOffBox->setChecked(false);
+    p.panel().effectsOffBox->setChecked(false);
     p.pressStart();
     p.tick(2);
     p.pressStop();
@@ -288,7 +288,7 @@ TEST(WinPresentation, HaloKeepsThePictureEnlargedAndAfterTheLandingDimsTheOthers
 
     // The next start clears the marks; a classic draw after it takes the
     // picture out as designed, and puts it back.
-    c.highlightStyleBox->setCurrentText(QStringLiteral("经典"));
+    s.panel().highlightStyleBox->setCurrentText(QStringLiteral("经典"));
     s.pressStart();
     EXPECT_TRUE(s.halo().isHidden());
     for (PictureBox* slot : c.SlotFrames)
@@ -377,7 +377,7 @@ TEST(SlowLanding, PressesDuringTheSlowingChangeNothing) {
     s.rolling().StartStopToggle();
     emit c.autoStopTimer->tick();
     EXPECT_TRUE(s.rolling().isSlowing());
-    EXPECT_FALSE(s.draw().RollingFlag);
+    EXPECT_FALSE(s.model().rolling());
     EXPECT_EQ(s.rolling().slowingWinner(), winner);
     EXPECT_EQ(s.draw().RandomState, randomState);
     EXPECT_EQ(s.rolling().slowingPlan(), plan);
@@ -390,12 +390,12 @@ TEST(SlowLanding, PressesDuringTheSlowingChangeNothing) {
     EXPECT_EQ(won, 1);
     // Then the next start works as ever.
     s.pressStart();
-    EXPECT_TRUE(s.draw().RollingFlag);
+    EXPECT_TRUE(s.model().rolling());
 }
 
 TEST(SlowLanding, OffByDefaultTheVeryNextStepLands) {
     Stage s(QString(), onlySlot(7));
-    EXPECT_FALSE(s.controls().slowLandingBox->isChecked());
+    EXPECT_FALSE(s.panel().slowLandingBox->isChecked());
     s.pressStart();
     s.tick(2);
     s.pressStop();

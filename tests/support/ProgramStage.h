@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "gui/app/ProgramWindow.h"
+#include "gui/dialogs/DisplaySettingsPanel.h"
 #include "gui/stage/AppContext.h"
 #include "gui/stage/ContextMenu.h"
 #include "gui/stage/StageView.h"
@@ -86,7 +87,10 @@ public:
     MainWindow& window() { return *window_; }
     MainControls& controls() { return window_->controls(); }
     AppContext& context() { return *context_; }
-    DrawState& draw() { return context_->draw; }
+    DrawModel& model() { return context_->draw; }
+    DrawState& draw() { return context_->draw.state(); }
+    // The display settings panel's controls (the window's behaviours are on it).
+    const PanelControls& panel() { return window_->findChild<DisplaySettingsPanel*>()->controls(); }
 
     // Chooses a menu item as the operator would.
     void choose(const QString& item) {

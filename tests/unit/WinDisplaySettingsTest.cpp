@@ -2,7 +2,9 @@
 // from real config.a files.
 #include <gtest/gtest.h>
 
-#include "core/store/DisplayChoices.h"
+#include <QSize>
+
+#include "core/store/DisplaySettings.h"
 #include "core/store/PrizeNames.h"
 #include "core/store/SettingsStore.h"
 #include "support/TempProgramDir.h"
@@ -63,4 +65,39 @@ TEST(WinDisplaySettings, StoredValuesReadAsTheirSwitchSays) {
     }
     EXPECT_EQ(HighlightStyleText(HighlightStyle::Halo), QStringLiteral("光圈"));
     EXPECT_EQ(HighlightStyleText(HighlightStyle::Classic), QStringLiteral("经典"));
+}
+
+// The panel's whole value: a missing file gives the defaults; a stored value
+// reads back as stored, a size as the pixels it is applied as; written into
+// a new file and read again, the value is the same.
+TEST(DisplaySettings, ReadWriteAndReadAgain) {
+    TempProgramDir empty;
+    EXPECT_EQ(ReadDisplaySettings(SettingsFile(empty.files().settingsFile())), DisplaySettings{});
+
+    TempProgramDir dir;
+    dir.writeText(QStringLiteral("config.a"),
+                  QStringLiteral("[zbt]\r\n奖品图片宽=300.7\r\n奖品图片高=-9\r\n滚动速度=abc\r\n禁用特效=真\r\n"
+                                 "自动停止=2.5\r\n计次=3\r\n中奖横幅=假\r\n减速停止=真\r\n高亮样式=光圈\r\n"));
+    DisplaySettings expected;
+    expected.resultPictureWidth = QStringLiteral("300");
+    expected.resultPictureHeight = QStringLiteral("0");
+    expected.stepInterval = QStringLiteral("abc");  // kept as typed; the draw falls back to the design speed
+    expected.effectsOff = true;
+    expected.autoStop = QStringLiteral("2.5");
+    expected.wheelSteps = QStringLiteral("3");
+    expected.winnerBanner = false;
+    expected.slowLanding = true;
+    expected.highlightStyle = HighlightStyle::Halo;
+    const DisplaySettings read = ReadDisplaySettings(SettingsFile(dir.files().settingsFile()));
+    EXPECT_EQ(read, expected);
+    EXPECT_EQ(ResultPictureSize(read), QSize(300, 0));
+
+    TempProgramDir copy;
+    SettingsFile written(copy.files().settingsFile());
+    WriteDisplaySettings(written, read);
+    ASSERT_TRUE(written.save());
+    EXPECT_EQ(ReadDisplaySettings(SettingsFile(copy.files().settingsFile())), read);
+    // In the order the keys have always had in a new file.
+    EXPECT_TRUE(copy.readText(QStringLiteral("config.a"))
+                    .startsWith(QStringLiteral("[zbt]\r\n奖品图片高=0\r\n奖品图片宽=300\r\n滚动速度=abc\r\n")));
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The draw's working state, shared by the event handlers of the one
-// user-interface thread. Lives from start-up to program end.
+// The rolling's working state: the box, the highlight and the generator.
+// The draw model owns it (DrawModel.h), with the draw's phase.
 #include <array>
 #include <cstdint>
 
@@ -13,13 +13,9 @@ struct DrawState {
     Picture SavedPicture;               // picture taken out of the highlighted slot
     quillaro::PrizePool PrizePool;      // the box, rebuilt on every press
     std::array<int32_t, 8> SlotCounts{};  // units of each prize, slot 1 at index 0
-    bool RollingFlag = false;           // while the wheel rolls
     int32_t StepBudget = 0;             // steps left before the highlight lands
     int32_t HighlightSlot = 0;          // 1..8, 0 = none
     int32_t RandomState = 0;            // the draw's own generator
-    // Rehearsal: landings leave jieguo.a and the box alone and are journalled
-    // as 演练. Never stored, so every start of the program is for real.
-    bool Rehearsal = false;
 };
 
 }  // namespace quillaro

@@ -42,8 +42,8 @@ inline constexpr SettingKey kWheelLeft{kMain, u"外形框1左边"};
 inline constexpr SettingKey kWheelTop{kMain, u"外形框1顶边"};
 inline constexpr SettingKey kResultPictureLeft{kMain, u"中奖图片左边"};
 inline constexpr SettingKey kResultPictureTop{kMain, u"中奖图片顶边"};
-// The display settings panel, stored as typed; missing keeps the design value
-// (200, 160, 30 ms, effects on, "0" = stop by hand, 0 steps).
+// The display settings panel, stored as typed; what a missing key means is
+// DisplaySettings' default (DisplaySettings.h).
 inline constexpr SettingKey kResultPictureWidth{kMain, u"奖品图片宽"};
 inline constexpr SettingKey kResultPictureHeight{kMain, u"奖品图片高"};
 inline constexpr SettingKey kStepInterval{kMain, u"滚动速度"};

@@ -1,9 +1,6 @@
 #include "gui/app/Composer.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
-#include <QLineEdit>
 
 #include "gui/stage/AppContext.h"
 #include "gui/stage/MainWindow.h"
@@ -11,7 +8,7 @@
 #include "gui/stage/StageLayout.h"
 
 #include "gui/stage/ContextMenu.h"
-#include "core/store/DisplayChoices.h"
+#include "core/store/DisplaySettings.h"
 #include "core/store/PrizeNames.h"
 #include "core/store/SettingsStore.h"
 #include "core/text/ColourValue.h"
@@ -26,7 +23,6 @@ namespace {
 // Positions far outside any screen only confuse the toolkit's geometry
 // arithmetic; anything a screen can show is kept as stored.
 int coordinate(const QString& text) { return qBound(-1000000, TextToInt(text), 1000000); }
-int extent(const QString& text) { return qBound(0, TextToInt(text), 1000000); }
 
 // Title font from section yanse, only when its colour key is present.
 void applyTitleFont(const SettingsFile& settings, TransparentLabel* label, const keys::TitleFontKeys& keys) {
@@ -84,22 +80,9 @@ void ComposeMainWindow(MainWindow& window) {
         if (!top.isEmpty())
             p.widget->move(p.widget->x(), coordinate(top));
     }
-    c.effectsOffBox->setChecked(settings.read(keys::kEffectsOff) == kTrue);
-    // How the win is shown.
-    c.winnerBannerBox->setChecked(WinnerBannerOn(settings.read(keys::kWinnerBanner)));
-    c.slowLandingBox->setChecked(SlowLandingOn(settings.read(keys::kSlowLanding)));
-    c.highlightStyleBox->setCurrentText(HighlightStyleText(HighlightStyleOf(settings.read(keys::kHighlightStyle))));
-    // Result picture size.
-    const QString width = settings.read(keys::kResultPictureWidth);
-    if (!width.isEmpty()) {
-        c.resultPicture->resize(extent(width), c.resultPicture->height());
-        c.pictureWidthEdit->setText(QString::number(c.resultPicture->width()));
-    }
-    const QString height = settings.read(keys::kResultPictureHeight);
-    if (!height.isEmpty()) {
-        c.resultPicture->resize(c.resultPicture->width(), extent(height));
-        c.pictureHeightEdit->setText(QString::number(c.resultPicture->height()));
-    }
+    // The display settings: the panel shows them, every draw reads them.
+    ctx.display = ReadDisplaySettings(settings);
+    c.resultPicture->resize(ResultPictureSize(ctx.display));
     // Size preset; either one writes the key back. A file that is left
     // alone has been reported already; any other failure is told now.
     const bool windowed = settings.read(keys::kInterfaceSize) == QString::fromUtf16(keys::kWindowed);
@@ -109,12 +92,6 @@ void ComposeMainWindow(MainWindow& window) {
     // Music switch.
     const bool musicOff = settings.read(keys::kMusic) == kFalse;
     window.menu().checkOnly(musicOff ? MenuItem::MusicOff : MenuItem::MusicOn, {MenuItem::MusicOn, MenuItem::MusicOff});
-    // Auto-stop and speed.
-    const QString autoStop = settings.read(keys::kAutoStop);
-    c.autoStopEdit->setText(!autoStop.isEmpty() && autoStop != QStringLiteral("0") ? autoStop : QStringLiteral("0"));
-    const QString speed = settings.read(keys::kStepInterval);
-    if (!speed.isEmpty())
-        c.speedEdit->setText(speed);
     // Wheel style.
     const QString style = settings.read(keys::kWheelStyle);
     QStringList styleValues;
@@ -142,18 +119,16 @@ void ComposeMainWindow(MainWindow& window) {
     if (!subtitle.isEmpty())
         c.subtitle->setText(subtitle);
     // Unit counts; nothing is written.
+    std::array<int32_t, 8> counts{};
     if (!settings.read(keys::kUnitCounts[0]).isEmpty()) {
         for (int i = 0; i < 8; ++i)
-            ctx.draw.SlotCounts[i] = TextToInt(settings.read(keys::kUnitCounts[i]));
+            counts[i] = TextToInt(settings.read(keys::kUnitCounts[i]));
     } else {
-        ctx.draw.SlotCounts = {1, 2, 4, 8, 10, 15, 20, 50};
+        counts = {1, 2, 4, 8, 10, 15, 20, 50};
     }
+    ctx.draw.setSlotCounts(counts);
     // Wheel size.
-    const QString steps = settings.read(keys::kWheelSteps);
-    if (!steps.isEmpty()) {
-        c.wheelSizeEdit->setText(steps);
-        EnlargeWheelTimes(window, TextToInt(steps));
-    }
+    EnlargeWheelTimes(window, TextToInt(ctx.display.wheelSteps));
     // Title fonts.
     applyTitleFont(settings, c.mainTitle, keys::kMainTitleFont);
     applyTitleFont(settings, c.subtitle, keys::kSubtitleFont);

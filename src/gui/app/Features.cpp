@@ -2,10 +2,13 @@
 
 #include "gui/stage/MainWindow.h"
 #include "gui/appearance/Appearance.h"
+#include "gui/dialogs/PasswordWindow.h"
 #include "gui/dialogs/SettingsDialogs.h"
 #include "gui/draw/RollingDraw.h"
 #include "gui/menu/HelpAbout.h"
+#include "gui/menu/RehearsalMode.h"
 #include "gui/menu/SoundTest.h"
+#include "gui/menu/UndoLastWin.h"
 
 namespace quillaro {
 
@@ -13,8 +16,13 @@ void InstallFeatures(MainWindow& window) {
     // The draw on screen: rolling, landing, keyboard, sound and fireworks.
     new RollingDraw(window);
 
-    // Prize settings, results, password and the display settings panel.
+    // Prize settings, results, journal, password and the display settings panel.
     InstallSettingsDialogs(window);
+
+    // Undo and rehearsal, behind the password of the won counts.
+    const auto askPassword = [&window] { return AskResultsPassword(window); };
+    new UndoLastWin(window, askPassword);
+    new RehearsalMode(window, askPassword);
 
     // Titles, fonts, wheel styles, dragging, background, music, prize pictures.
     InstallAppearance(window);

@@ -1,117 +1,238 @@
 #include "gui/dialogs/DisplaySettingsPanel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "core/draw/StepInterval.h"
+#include "core/store/DisplaySettings.h"
+#include "core/store/SettingsStore.h"
+#include "core/text/TextNumber.h"
 #include "gui/stage/AppContext.h"
-#include "gui/stage/StageLayout.h"
 #include "gui/stage/DrawOnStage.h"
 #include "gui/stage/MainWindow.h"
 #include "gui/stage/SaveNotice.h"
-#include "core/draw/StepInterval.h"
-#include "core/store/SettingsStore.h"
-#include "gui/widgets/DesignTimer.h"
-#include "core/text/TextNumber.h"
+#include "gui/stage/StageLayout.h"
+#include "gui/widgets/DesignFont.h"
 #include "gui/widgets/Widgets.h"
 
 namespace quillaro {
 
 namespace {
 
-// The same bound start-up puts on a stored picture size.
-constexpr int kMaxPictureExtent = 1000000;
+template <typename W>
+W* named(W* widget, const QString& name) {
+    widget->setObjectName(name);
+    return widget;
+}
 
-int pictureExtent(const QString& text) { return qBound(0, TextToInt(text), kMaxPictureExtent); }
+QLabel* label(QWidget* parent, const QString& name, const QString& text, QRect geometry) {
+    auto* l = named(new QLabel(text, parent), name);
+    l->setGeometry(geometry);
+    return l;
+}
+
+QLineEdit* edit(QWidget* parent, const QString& name, QRect geometry) {
+    auto* e = named(new QLineEdit(parent), name);
+    e->setGeometry(geometry);
+    return e;
+}
+
+// The application's palette with every colour set on purpose, so that a
+// control given it no longer takes the colours of its parent.
+QPalette normalPalette() {
+    QPalette palette = QApplication::palette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            palette.setBrush(g, r, palette.brush(g, r));
+        }
+    }
+    return palette;
+}
 
 }  // namespace
 
 DisplaySettingsPanel::DisplaySettingsPanel(MainWindow& window) : QObject(&window), window_(window) {
     setObjectName(QStringLiteral("DisplaySettingsPanel"));
-    MainControls& c = window.controls();
-    c.panel->installEventFilter(this);
-    c.panelClose->installEventFilter(this);
-    connect(c.saveButton, &QPushButton::clicked, this, &DisplaySettingsPanel::save);
+    buildDesign();
+    show(window.context().display);
+    followControls();
+    c_.panel->installEventFilter(this);
+    c_.panelClose->installEventFilter(this);
+    connect(c_.saveButton, &QPushButton::clicked, this, &DisplaySettingsPanel::save);
+    c_.wheelSizeCaption->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(c_.wheelSizeCaption, &QWidget::customContextMenuRequested, &window, &MainWindow::openContextMenu);
+    // A win's banner never covers the open panel.
+    connect(&window.context().draw, &DrawModel::phaseChanged, this, [this](DrawPhase phase) {
+        if (phase == DrawPhase::Landed && c_.panel->isVisible())
+            c_.panel->raise();
+    });
+}
+
+void DisplaySettingsPanel::buildDesign() {
+    QWidget* stage = &window_;
+    c_.panel = named(new ShapeBox(stage), QStringLiteral("外形框2"));
+    // The designed 272 × 200 and the win's settings below.
+    c_.panel->setGeometry(8, 112, 272, 262);
+    c_.panel->setFill(QColor(236, 236, 236), QColor(60, 60, 60));
+    // A dialog inside the main window: the normal colours and the design's
+    // default font, not the window's red and the larger application font.
+    c_.panel->setPalette(normalPalette());
+    c_.panel->setFont(DesignDefaultFont());
+    c_.panel->hide();
+    c_.panelIcon = named(new PictureBox(c_.panel), QStringLiteral("图片框9"));
+    c_.panelIcon->setGeometry(4, 3, 16, 16);
+    c_.panelIcon->setPicture(Picture::fromResource(QStringLiteral(":/assets/panel_icon.jpg")));
+    c_.panelTitle = named(new TransparentLabel(QStringLiteral("● 奖项设置"), c_.panel), QStringLiteral("透明标签1"));
+    c_.panelTitle->setGeometry(6, -1, 69, 24);
+    c_.panelTitle->setTextColour(QColor(0, 0, 128));
+    c_.panelTitle->setHorizontalAlignment(Qt::AlignRight);
+    c_.panelTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
+    c_.panelClose = label(c_.panel, QStringLiteral("标签8"), QStringLiteral("メ"), {245, 3, 20, 17});
+    c_.panelClose->setFont(DesignFont(QString(), 20, true));
+    c_.panelClose->setCursor(Qt::PointingHandCursor);
+    c_.panelGroup = named(new QGroupBox(c_.panel), QStringLiteral("分组框1"));
+    c_.panelGroup->setGeometry(2, 20, 270, 180);
+    QGroupBox* g = c_.panelGroup;
+    label(g, QStringLiteral("标签6"), QStringLiteral("奖品图片框大小(像素：宽x高)："), {9, 15, 168, 20});
+    c_.pictureWidthEdit = edit(g, QStringLiteral("编辑框_奖品图片宽"), {181, 16, 28, 25});
+    label(g, QStringLiteral("标签7"), QStringLiteral("×"), {212, 18, 13, 18});
+    c_.pictureHeightEdit = edit(g, QStringLiteral("编辑框_奖品图片高"), {229, 16, 28, 25});
+    label(g, QStringLiteral("标签9"), QStringLiteral("设置抽奖滚动速度(默认30毫秒):"), {8, 42, 177, 20});
+    c_.speedEdit = edit(g, QStringLiteral("编辑框_滚动速度"), {180, 42, 53, 23});
+    c_.effectsOffBox = named(new QCheckBox(QStringLiteral("禁用特效(中奖后有3种烟花效果随机播放)"), g),
+                             QStringLiteral("选择框_禁用特效"));
+    c_.effectsOffBox->setGeometry(8, 69, 254, 16);
+    c_.autoStopEdit = edit(g, QStringLiteral("编辑框_自动停止"), {8, 94, 36, 18});
+    label(g, QStringLiteral("标签1"), QStringLiteral("秒后自动停止滚动(默认0，需手动停止)"), {48, 89, 214, 24});
+    c_.wheelSizeEdit = edit(g, QStringLiteral("编辑框_转盘大小"), {8, 116, 36, 18});
+    c_.wheelSizeCaption =
+        label(g, QStringLiteral("标签2"), QStringLiteral("转盘大小(默认为0,可填0-4逐渐变大)"), {48, 112, 214, 24});
+    c_.saveButton = named(new QPushButton(QStringLiteral("保存"), g), QStringLiteral("按钮_保存"));
+    c_.saveButton->setGeometry(60, 144, 128, 32);
+    c_.saveButton->setFont(DesignFont(QStringLiteral("宋体"), 14, false));
+    // One pixel below the design's default size: at 12 px the face that
+    // stands in for the design's is too wide for "奖品图片框大小(像素：宽x高)：".
+    for (QLabel* l : g->findChildren<QLabel*>())
+        l->setFont(DesignFont(QString(), 11, false));
+    c_.effectsOffBox->setFont(DesignFont(QString(), 11, false));
+
+    c_.winGroup = named(new QGroupBox(c_.panel), QStringLiteral("分组框2"));
+    c_.winGroup->setGeometry(2, 200, 270, 60);
+    c_.winnerBannerBox =
+        named(new QCheckBox(QStringLiteral("中奖横幅"), c_.winGroup), QStringLiteral("选择框_中奖横幅"));
+    c_.winnerBannerBox->setGeometry(8, 8, 110, 20);
+    c_.winnerBannerBox->setToolTip(QStringLiteral("中奖后显示“恭喜获得”和奖品名称，直到下次开始"));
+    c_.slowLandingBox =
+        named(new QCheckBox(QStringLiteral("减速停止"), c_.winGroup), QStringLiteral("选择框_减速停止"));
+    c_.slowLandingBox->setGeometry(130, 8, 110, 20);
+    c_.slowLandingBox->setToolTip(QStringLiteral("停止后高亮在两三秒内逐渐减速，停在已抽出的奖品上"));
+    label(c_.winGroup, QStringLiteral("标签_高亮样式"), QStringLiteral("高亮样式"), {8, 33, 60, 20});
+    c_.highlightStyleBox = named(new QComboBox(c_.winGroup), QStringLiteral("下拉框_高亮样式"));
+    c_.highlightStyleBox->addItems(
+        {HighlightStyleText(HighlightStyle::Classic), HighlightStyleText(HighlightStyle::Halo)});
+    c_.highlightStyleBox->setGeometry(70, 32, 90, 22);
+    for (QWidget* w : c_.winGroup->findChildren<QWidget*>())
+        w->setFont(DesignFont(QString(), 11, false));
+}
+
+void DisplaySettingsPanel::show(const DisplaySettings& values) {
+    c_.pictureWidthEdit->setText(values.resultPictureWidth);
+    c_.pictureHeightEdit->setText(values.resultPictureHeight);
+    c_.speedEdit->setText(values.stepInterval);
+    c_.effectsOffBox->setChecked(values.effectsOff);
+    c_.autoStopEdit->setText(values.autoStop);
+    c_.wheelSizeEdit->setText(values.wheelSteps);
+    c_.winnerBannerBox->setChecked(values.winnerBanner);
+    c_.slowLandingBox->setChecked(values.slowLanding);
+    c_.highlightStyleBox->setCurrentText(HighlightStyleText(values.highlightStyle));
+}
+
+void DisplaySettingsPanel::followControls() {
+    const auto text = [this](QLineEdit* edit, QString DisplaySettings::*field) {
+        connect(edit, &QLineEdit::textChanged, this,
+                [this, field](const QString& typed) { window_.context().display.*field = typed; });
+    };
+    text(c_.pictureWidthEdit, &DisplaySettings::resultPictureWidth);
+    text(c_.pictureHeightEdit, &DisplaySettings::resultPictureHeight);
+    text(c_.speedEdit, &DisplaySettings::stepInterval);
+    text(c_.autoStopEdit, &DisplaySettings::autoStop);
+    text(c_.wheelSizeEdit, &DisplaySettings::wheelSteps);
+    const auto check = [this](QCheckBox* box, bool DisplaySettings::*field) {
+        connect(box, &QCheckBox::toggled, this, [this, field](bool on) { window_.context().display.*field = on; });
+    };
+    check(c_.effectsOffBox, &DisplaySettings::effectsOff);
+    check(c_.winnerBannerBox, &DisplaySettings::winnerBanner);
+    check(c_.slowLandingBox, &DisplaySettings::slowLanding);
+    connect(c_.highlightStyleBox, &QComboBox::currentTextChanged, this,
+            [this](const QString& style) { window_.context().display.highlightStyle = HighlightStyleOf(style); });
 }
 
 void DisplaySettingsPanel::open() {
-    MainControls& c = window_.controls();
-    moveInside(c.panel->pos());
-    c.panel->show();
-    c.panel->raise();
-    if (DrawOnStage* draw = window_.draw())
-        draw->pauseKeys(true);
+    moveInside(c_.panel->pos());
+    c_.panel->show();
+    c_.panel->raise();
 }
 
 void DisplaySettingsPanel::close() {
-    MainControls& c = window_.controls();
     dragging_ = false;
-    c.panel->hide();
-    if (DrawOnStage* draw = window_.draw())
-        draw->pauseKeys(false);
+    c_.panel->hide();
 }
 
 void DisplaySettingsPanel::save() {
     AppContext& ctx = window_.context();
-    MainControls& c = window_.controls();
+    const DisplaySettings& values = ctx.display;
     // A speed the wheel cannot step at is not stored: nothing is, and the
     // panel stays open on the speed to be put right.
-    if (!StepIntervalOf(c.speedEdit->text())) {
+    if (!StepIntervalOf(values.stepInterval)) {
         ctx.host.messageBox(kStepIntervalInvalidMessage, kOkOnly, QString());
-        c.speedEdit->setFocus();
-        c.speedEdit->selectAll();
+        c_.speedEdit->setFocus();
+        c_.speedEdit->selectAll();
         return;
     }
     SettingsFile settings(ctx.files.settingsFile());
-    settings.set(keys::kResultPictureHeight, c.pictureHeightEdit->text());
-    c.resultPicture->resize(c.resultPicture->width(), pictureExtent(c.pictureHeightEdit->text()));
-    settings.set(keys::kResultPictureWidth, c.pictureWidthEdit->text());
-    c.resultPicture->resize(pictureExtent(c.pictureWidthEdit->text()), c.resultPicture->height());
-    settings.set(keys::kStepInterval, c.speedEdit->text());
-    settings.set(keys::kEffectsOff, TruthToText(c.effectsOffBox->isChecked()));
-    settings.set(keys::kAutoStop, c.autoStopEdit->text());
-    settings.set(keys::kWinnerBanner, TruthToText(c.winnerBannerBox->isChecked()));
-    settings.set(keys::kSlowLanding, TruthToText(c.slowLandingBox->isChecked()));
-    settings.set(keys::kHighlightStyle, c.highlightStyleBox->currentText());
+    WriteDisplaySettings(settings, values);
     close();
-    settings.set(keys::kWheelSteps, c.wheelSizeEdit->text());
-
-    // From the base layout, so that saving the same size twice gives the
-    // same wheel.
-    ApplyWheelLayout(window_, BaseWheelLayout());
-    EnlargeWheelTimes(window_, TextToInt(c.wheelSizeEdit->text()));
-    RoundWheel(c.wheelFrame, 1000);
-
+    ShowDisplaySizes(window_, values);
     if (const WriteResult saved = settings.save(); !saved)
         ctx.host.messageBox(saved.explained(kSettingsNotSavedMessage), kOkOnly, QString());
 }
 
 void DisplaySettingsPanel::moveInside(QPoint topLeft) {
-    QWidget* panel = window_.controls().panel;
+    QWidget* panel = c_.panel;
     const int maxX = qMax(0, window_.width() - panel->width());
     const int maxY = qMax(0, window_.height() - panel->height());
     panel->move(qBound(0, topLeft.x(), maxX), qBound(0, topLeft.y(), maxY));
 }
 
 bool DisplaySettingsPanel::eventFilter(QObject* watched, QEvent* event) {
-    MainControls& c = window_.controls();
     const QEvent::Type type = event->type();
+    // The keyboard belongs to the panel whenever it is shown.
+    if (watched == c_.panel && (type == QEvent::ShowToParent || type == QEvent::HideToParent)) {
+        if (DrawOnStage* draw = window_.draw())
+            draw->pauseKeys(type == QEvent::ShowToParent);
+        return false;
+    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
 
-    if (watched == c.panelClose) {
+    if (watched == c_.panelClose) {
         if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
             close();
             return true;
         }
         return false;
     }
-    if (watched != c.panel)
+    if (watched != c_.panel)
         return false;
 
     // Presses reach the frame itself only where no child control takes them.
@@ -121,7 +242,7 @@ bool DisplaySettingsPanel::eventFilter(QObject* watched, QEvent* event) {
         if (mouse->button() == Qt::LeftButton) {
             dragging_ = true;
             pressAt_ = at;
-            pressPanelPos_ = c.panel->pos();
+            pressPanelPos_ = c_.panel->pos();
         }
     } else if (type == QEvent::MouseMove) {
         if (dragging_ && (mouse->buttons() & Qt::LeftButton))

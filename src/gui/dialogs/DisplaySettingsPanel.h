@@ -1,23 +1,61 @@
 #pragma once
-// The display settings panel (外形框2): wheel size, automatic stop, effects
-// switch, rolling speed, result picture size, and how a win is shown (the
-// winner banner, the slowing landing and the highlight's style). Its controls are the live
-// settings every draw start reads; "保存" stores them in config.a and applies
-// the sizes at once.
+// The display settings panel (外形框2) inside the main window: wheel size,
+// automatic stop, effects switch, rolling speed, result picture size, and
+// how a win is shown (the winner banner, the slowing landing and the
+// highlight's style). It builds and owns its controls. What they show is the
+// program's live display settings (AppContext::display), which every draw
+// start reads; "保存" stores them in config.a and applies the sizes at once.
 #include <QObject>
 #include <QPoint>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace quillaro {
 
 class MainWindow;
+class PictureBox;
+class ShapeBox;
+class TransparentLabel;
+struct DisplaySettings;
+
+// The panel's controls, with their design names.
+struct PanelControls {
+    ShapeBox* panel = nullptr;                 // 外形框2
+    PictureBox* panelIcon = nullptr;           // 图片框9
+    TransparentLabel* panelTitle = nullptr;    // 透明标签1
+    QLabel* panelClose = nullptr;              // 标签8
+    QGroupBox* panelGroup = nullptr;           // 分组框1
+    QLineEdit* pictureWidthEdit = nullptr;     // 编辑框_奖品图片宽
+    QLineEdit* pictureHeightEdit = nullptr;    // 编辑框_奖品图片高
+    QLineEdit* speedEdit = nullptr;            // 编辑框_滚动速度
+    QCheckBox* effectsOffBox = nullptr;        // 选择框_禁用特效
+    QLineEdit* autoStopEdit = nullptr;         // 编辑框_自动停止
+    QLineEdit* wheelSizeEdit = nullptr;        // 编辑框_转盘大小
+    QLabel* wheelSizeCaption = nullptr;        // 标签2
+    QPushButton* saveButton = nullptr;         // 按钮_保存
+    // How the win is shown, below the designed fields.
+    QGroupBox* winGroup = nullptr;             // 分组框2
+    QCheckBox* winnerBannerBox = nullptr;      // 选择框_中奖横幅, checked = banner after a win
+    QCheckBox* slowLandingBox = nullptr;       // 选择框_减速停止, checked = slowing landing
+    QComboBox* highlightStyleBox = nullptr;    // 下拉框_高亮样式, "经典" or "光圈"
+};
 
 class DisplaySettingsPanel : public QObject {
     Q_OBJECT
 public:
+    // Builds the panel, hidden, showing the window's live display settings.
     explicit DisplaySettingsPanel(MainWindow& window);
 
-    // The menu item "其它设置": shows the panel on top of everything and
-    // pauses the focus keeper, so that typing goes into the panel.
+    const PanelControls& controls() const { return c_; }
+
+    // The menu item "其它设置": shows the panel on top of everything. While
+    // it is shown the draw's keys and focus keeper pause, so that typing
+    // goes into the panel.
     void open();
     // A left press on 标签8: hides the panel; the values typed stay in it.
     void close();
@@ -29,11 +67,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildDesign();
+    void show(const DisplaySettings& values);
+    // Every change on a control is the live setting at once.
+    void followControls();
     // Keeps the whole panel inside the main window, so that its close mark
     // and its frame can always be reached again.
     void moveInside(QPoint topLeft);
 
     MainWindow& window_;
+    PanelControls c_;
     bool dragging_ = false;
     QPoint pressAt_;
     QPoint pressPanelPos_;

@@ -165,7 +165,7 @@ JournalWindow::JournalWindow(MainWindow& window)
 
     reload();
     // A draw that lands under the open window (an automatic stop) shows at once.
-    connect(&window_, &MainWindow::journalChanged, this, &JournalWindow::reload);
+    connect(&window_.context().draw, &DrawModel::journalChanged, this, &JournalWindow::reload);
 }
 
 void JournalWindow::reload() {

@@ -160,8 +160,10 @@ void PrizeSettingsWindow::confirmClicked() {
         ctx.host.messageBox(saved.explained(kSettingsNotSavedMessage), kOkOnly, QString());
         return;
     }
+    std::array<int32_t, 8> counts{};
     for (int slot = 1; slot <= 8; ++slot)
-        ctx.draw.SlotCounts[slot - 1] = TextToInt(counts_[slot - 1]->text());
+        counts[slot - 1] = TextToInt(counts_[slot - 1]->text());
+    ctx.draw.setSlotCounts(counts);
     for (int slot = 1; slot <= 8; ++slot)
         window_.controls().SlotFrames[slot - 1]->setCaption(names_[slot - 1]->text().trimmed());
     ctx.host.messageBox(kSavedMessage, kOkOnly, QString());

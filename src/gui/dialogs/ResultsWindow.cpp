@@ -29,7 +29,10 @@ ResultsWindow::ResultsWindow(MainWindow& window)
     showStoredCounts();
     // A draw goes on under the window (an automatic stop lands while it is
     // open): each win shows as soon as it is stored.
-    connect(&window_, &MainWindow::winRecorded, this, &ResultsWindow::showStoredCounts);
+    const DrawModel& draw = window_.context().draw;
+    connect(&draw, &DrawModel::winRecorded, this, &ResultsWindow::showStoredCounts);
+    connect(&draw, &DrawModel::undone, this, &ResultsWindow::showStoredCounts);
+    connect(&draw, &DrawModel::cleared, this, &ResultsWindow::showStoredCounts);
 }
 
 void ResultsWindow::buildDesign() {
@@ -101,9 +104,7 @@ void ResultsWindow::clearClicked() {
         return;
     // The 清空 line first, then jieguo.a: a clearing the journal did not take
     // clears nothing; one cut after its line is completed at the next start.
-    const WriteResult cleared = DrawRecords(ctx.files, ctx.host).recordClearing();
-    showStoredCounts();
-    emit window_.journalChanged();
+    const WriteResult cleared = ctx.draw.clearResults();
     if (!cleared)
         ctx.host.messageBox(cleared.explained(kResultsNotClearedMessage), kOkOnly, QString());
 }

@@ -4,7 +4,7 @@
 
 #include "gui/stage/MainWindow.h"
 #include "gui/dialogs/DisplaySettingsPanel.h"
-#include "gui/dialogs/DrawRecordMenu.h"
+#include "gui/dialogs/JournalWindow.h"
 #include "gui/dialogs/PasswordWindow.h"
 #include "gui/stage/ContextMenu.h"
 
@@ -16,7 +16,10 @@ void InstallSettingsDialogs(MainWindow& window) {
                      [&window] { OpenPasswordWindow(window); });
     QObject::connect(menu.action(MenuItem::Results), &QAction::triggered, &window,
                      [&window] { OpenResultsWithPassword(window); });
-    InstallDrawRecordMenu(window);
+    QObject::connect(menu.action(MenuItem::Journal), &QAction::triggered, &window, [&window] {
+        if (AskResultsPassword(window))
+            OpenJournalWindow(window);
+    });
     auto* panel = new DisplaySettingsPanel(window);
     QObject::connect(menu.action(MenuItem::OtherSettings), &QAction::triggered, panel,
                      &DisplaySettingsPanel::open);

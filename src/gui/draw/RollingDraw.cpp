@@ -40,7 +40,8 @@ RollingDraw::RollingDraw(MainWindow& window)
       window_(window),
       context_(window.context()),
       controls_(window.controls()),
-      engine_(std::make_unique<DrawEngine>(context_.draw, context_.files, context_.host)) {
+      model_(context_.draw),
+      engine_(std::make_unique<DrawEngine>(model_.state(), context_.files, context_.host)) {
     setObjectName(QStringLiteral("RollingDraw"));
     window.setDraw(this);
     banner_ = new WinnerBanner(&window);
@@ -61,6 +62,7 @@ RollingDraw::RollingDraw(MainWindow& window)
     connect(c.stopLabel, &PressReporter::leftButtonDown, this, &RollingDraw::stopLabelPressed);
     connect(c.stepTimer, &DesignTimer::tick, this, &RollingDraw::StepTick);
     connect(c.autoStopTimer, &DesignTimer::tick, this, &RollingDraw::stopLabelPressed);
+    connect(&model_, &DrawModel::phaseChanged, this, &RollingDraw::showPhase);
     // The focus keeper gives the hidden button the keyboard focus, as
     // designed; the keys themselves are caught below, since a hidden button
     // cannot hold the focus.
@@ -81,21 +83,18 @@ Picture RollingDraw::slotPicture(int slot) const {
     if (slot < 1 || slot > 8)
         return Picture();
     const Picture& shown = controls_.SlotFrames[slot - 1]->picture();
-    const DrawState& g = context_.draw;
+    const DrawState& g = model_.state();
     if (shown.isEmpty() && g.HighlightSlot == slot)
         return g.SavedPicture;
     return shown;
 }
 
-void RollingDraw::forgetSavedPicture() { context_.draw.SavedPicture = Picture(); }
+void RollingDraw::forgetSavedPicture() { model_.state().SavedPicture = Picture(); }
 
 void RollingDraw::pauseKeys(bool paused) {
     // The interval rule of the design's timers: 0 stops the focus keeper.
     controls_.focusKeeper->setInterval(paused ? 0 : kFocusKeeperInterval);
-}
-
-bool RollingDraw::isDrawing() const {
-    return context_.draw.RollingFlag || slowing_ || !controls_.startStopButton->isEnabled();
+    keysPaused_ = paused;
 }
 
 void RollingDraw::setFireworks(std::function<void()> show, std::function<void()> close) {
@@ -105,12 +104,15 @@ void RollingDraw::setFireworks(std::function<void()> show, std::function<void()>
 
 void RollingDraw::StartStopToggle() {
     MainControls& c = controls_;
-    DrawState& g = context_.draw;
+    DrawState& g = model_.state();
+    const DisplaySettings& display = context_.display;
     // The prize is drawn and on its way: nothing is drawn again.
-    if (slowing_)
+    if (model_.phase() == DrawPhase::Slowing)
         return;
-    // A start press takes the last win's banner away.
-    if (!g.RollingFlag)
+    // Anything but a rolling wheel starts; a start press takes the last
+    // win's banner away.
+    const bool starting = !model_.rolling();
+    if (starting)
         banner_->hide();
     c.resultPicture->show();
     if (closeFireworks_)
@@ -123,25 +125,23 @@ void RollingDraw::StartStopToggle() {
     }
     c.startLabel->hide();
     c.stopLabel->show();
-    g.RollingFlag = !g.RollingFlag;
-    if (g.RollingFlag) {
-        // Start.
-        c.startStopButton->setText(kStop);
+    if (starting) {
+        model_.setPhase(DrawPhase::Rolling);
         if (window_.menu().action(MenuItem::MusicOn)->isChecked())
             context_.host.playMusicLoop(context_.files.musicFile());
         ResetHighlight();
         // The highlight's look for this draw; the last win's marks go.
-        style_ = HighlightStyleOf(c.highlightStyleBox->currentText());
+        style_ = display.highlightStyle;
         halo_->showOver(nullptr);
         for (PictureBox* slot : c.SlotFrames)
             slot->setDimmed(false);
         // A speed that is no usable interval rolls at the design speed:
         // otherwise a stopped draw would wait for a landing step for ever.
-        c.stepTimer->setInterval(StepIntervalOf(c.speedEdit->text()).value_or(kDesignStepInterval));
+        c.stepTimer->setInterval(StepIntervalOf(display.stepInterval).value_or(kDesignStepInterval));
         // Every draw rolls its full time: the countdown starts afresh at each
         // start, whatever an earlier draw left of it ("0" or less: none).
         c.autoStopTimer->setInterval(0);
-        c.autoStopTimer->setInterval(TruncateToInt(TextToNumber(c.autoStopEdit->text()) * 1000.0));
+        c.autoStopTimer->setInterval(TruncateToInt(TextToNumber(display.autoStop) * 1000.0));
         c.SlotFrames[0]->setBorder(PictureBox::Border::Raised);
         engine_->SeedRandom(0, false);
         g.StepBudget = static_cast<int32_t>(engine_->RandomInRange(kFirstBudget, kLastBudget));
@@ -153,18 +153,18 @@ void RollingDraw::StartStopToggle() {
         g.StepBudget = 1;
         c.autoStopTimer->setInterval(0);
         context_.host.stopSound();
-        c.startStopButton->setEnabled(false);
-        if (c.slowLandingBox->isChecked()) {
+        model_.setPhase(DrawPhase::Stopping);
+        if (display.slowLanding) {
             // The fireworks wait for the landing they celebrate.
             startSlowing();
-        } else if (!c.effectsOffBox->isChecked() && showFireworks_) {
+        } else if (!display.effectsOff && showFireworks_) {
             showFireworks_();
         }
     }
 }
 
 void RollingDraw::startSlowing() {
-    DrawState& g = context_.draw;
+    DrawState& g = model_.state();
     // Drawn now, from the box as this press left it.
     const int winner = engine_->DrawWinner();
     if (winner < 1 || winner > 8)
@@ -172,13 +172,13 @@ void RollingDraw::startSlowing() {
     slowWinner_ = winner;
     slowPlan_ = SlowLandingIntervals(g.HighlightSlot, winner, controls_.stepTimer->interval());
     slowStepsDone_ = 0;
-    slowing_ = true;
+    model_.setPhase(DrawPhase::Slowing);
     g.StepBudget = static_cast<int32_t>(slowPlan_.size());
     controls_.stepTimer->setInterval(slowPlan_.front());
 }
 
 void RollingDraw::ResetHighlight() {
-    DrawState& g = context_.draw;
+    DrawState& g = model_.state();
     // Only the classic highlight takes the picture out of its slot.
     if (g.HighlightSlot >= 1 && g.HighlightSlot <= 8 && style_ == HighlightStyle::Classic) {
         window_.controls().SlotFrames[g.HighlightSlot - 1]->setPicture(g.SavedPicture);
@@ -191,12 +191,13 @@ void RollingDraw::ResetHighlight() {
 
 void RollingDraw::StepTick() {
     MainControls& c = controls_;
-    DrawState& g = context_.draw;
+    DrawState& g = model_.state();
+    const bool slowing = model_.phase() == DrawPhase::Slowing;
     if (stepLog_)
         stepLog_->write(QByteArray::number(context_.host.uptimeMs()) + '\n');
     // A draw nobody stops ends as an automatic stop would, so that the
     // landing still draws its prize from the box.
-    if (g.RollingFlag && g.StepBudget == 1) {
+    if (model_.rolling() && g.StepBudget == 1) {
         g.StepBudget = 0;
         stopLabelPressed();
         return;
@@ -213,13 +214,13 @@ void RollingDraw::StepTick() {
     // winner; while slowing, one slot a step onto the prize already drawn.
     g.HighlightSlot = g.HighlightSlot % 8 + 1;
     const int left = g.HighlightSlot == 1 ? 8 : g.HighlightSlot - 1;
-    if (slowing_) {
+    if (slowing) {
         // The plan's last step reaches the prize drawn at the press; what
         // lands is that prize whatever the steps did.
         ++slowStepsDone_;
         if (g.StepBudget == 0)
             g.HighlightSlot = slowWinner_;
-    } else if (!g.RollingFlag) {
+    } else if (!model_.rolling()) {
         const int winner = engine_->DrawWinner();
         if (winner >= 1 && winner <= 8)
             g.HighlightSlot = winner;
@@ -247,18 +248,16 @@ void RollingDraw::StepTick() {
     c.resultPicture->setCaption(lit->caption());
     if (g.StepBudget == 0)
         land();
-    else if (slowing_ && slowStepsDone_ < slowPlan_.size())
+    else if (slowing && slowStepsDone_ < slowPlan_.size())
         c.stepTimer->setInterval(slowPlan_[slowStepsDone_]);
 }
 
 void RollingDraw::land() {
     MainControls& c = controls_;
-    DrawState& g = context_.draw;
-    c.startStopButton->setText(kStart);
-    c.startStopButton->setEnabled(true);
+    DrawState& g = model_.state();
+    const DisplaySettings& display = context_.display;
     c.stepTimer->setInterval(0);
-    const bool landedSlowly = slowing_;
-    slowing_ = false;
+    const bool landedSlowly = model_.phase() == DrawPhase::Slowing;
     PictureBox* winner = c.SlotFrames[g.HighlightSlot - 1];
     winner->setPicture(g.SavedPicture);
     winner->setCaptionShown(true);
@@ -267,41 +266,42 @@ void RollingDraw::land() {
         for (PictureBox* slot : c.SlotFrames)
             slot->setDimmed(slot != winner);
     }
-    if (c.winnerBannerBox->isChecked() && !winner->caption().isEmpty()) {
+    if (display.winnerBanner && !winner->caption().isEmpty())
         banner_->showFor(winner->caption());
-        if (c.panel->isVisible())
-            c.panel->raise();
-    }
-    if (landedSlowly && !c.effectsOffBox->isChecked() && showFireworks_)
+    model_.setPhase(DrawPhase::Landed);
+    if (landedSlowly && !display.effectsOff && showFireworks_)
         showFireworks_();
     context_.host.playWave(winSound_);
     // A rehearsal uses up nothing; a real win goes into the journal and then
     // into jieguo.a. A win the journal did not take is not counted, so that
     // the two always agree.
-    const WriteResult recorded =
-        DrawRecords(context_.files, context_.host).recordLanding(g.HighlightSlot, g.Rehearsal);
-    if (!g.Rehearsal)
-        emit window_.winRecorded(g.HighlightSlot);
-    emit window_.journalChanged();
+    const WriteResult recorded = model_.recordLanding(g.HighlightSlot);
     if (!recorded)
-        context_.host.messageBox(recorded.explained(g.Rehearsal ? kJournalNotSavedMessage : kWinNotSavedMessage),
+        context_.host.messageBox(recorded.explained(model_.rehearsal() ? kJournalNotSavedMessage : kWinNotSavedMessage),
                                  kWinNotSavedStyle, kDrawCaption);
 }
 
 void RollingDraw::startLabelPressed() {
-    if (controls_.startStopButton->text() == kStart)
+    if (!model_.underWay())
         StartStopToggle();
 }
 
 void RollingDraw::stopLabelPressed() {
-    if (controls_.startStopButton->text() == kStop)
+    if (model_.underWay())
         StartStopToggle();
     controls_.autoStopTimer->setInterval(0);
 }
 
 void RollingDraw::keyboardPress() {
-    if (controls_.startStopButton->isEnabled())
+    const DrawPhase phase = model_.phase();
+    if (phase != DrawPhase::Stopping && phase != DrawPhase::Slowing)
         StartStopToggle();
+}
+
+void RollingDraw::showPhase(DrawPhase phase) {
+    QPushButton* button = controls_.startStopButton;
+    button->setText(model_.underWay() ? kStop : kStart);
+    button->setEnabled(phase != DrawPhase::Stopping && phase != DrawPhase::Slowing);
 }
 
 bool RollingDraw::eventFilter(QObject* watched, QEvent* event) {
@@ -319,7 +319,7 @@ bool RollingDraw::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != &window_ || !controls_.panel->isHidden())
+    if (!widget || widget->window() != &window_ || keysPaused_)
         return false;
     if (!key->isAutoRepeat())
         keyboardPress();

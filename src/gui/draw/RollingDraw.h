@@ -3,14 +3,17 @@
 // eight prizes, a stop press (by hand, by key or automatic) lets the very
 // next step land on the prize drawn from the box, or, with the slowing
 // landing, draws it at once and slows the highlight down onto it. The
-// landing names the prize in the winner banner.
+// landing names the prize in the winner banner. The draw model
+// (AppContext::draw) holds the phase; the stage's start and stop controls
+// follow it, and each press takes the live display settings.
 #include <QFile>
 #include <QObject>
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "core/store/DisplayChoices.h"
+#include "core/draw/DrawModel.h"
+#include "core/store/DisplaySettings.h"
 #include "core/picture/Picture.h"
 #include "gui/stage/DrawOnStage.h"
 
@@ -33,7 +36,6 @@ public:
     Picture slotPicture(int slot) const override;
     void forgetSavedPicture() override;
     void pauseKeys(bool paused) override;
-    bool isDrawing() const override;
 
     // What a stop press with effects on shows, and what every press closes
     // (the fireworks overlay unless a test puts something else in).
@@ -46,10 +48,10 @@ public:
     // One tick of the step timer.
     void StepTick();
 
-    // The start label: toggles only when the button reads "开始".
+    // The start label: toggles only before a draw (idle or landed).
     void startLabelPressed();
-    // The stop label and the automatic stop: toggles only when the button
-    // reads "停止", then always switches the automatic stop off.
+    // The stop label and the automatic stop: toggles only from a start press
+    // until the landing, then always switches the automatic stop off.
     void stopLabelPressed();
     // Space, Enter, Page Up or Page Down while the main window is active and
     // the display settings panel is closed: a keyboard press of the button,
@@ -61,7 +63,7 @@ public:
     HaloFrame* halo() const { return halo_; }
     // While the highlight slows down onto a prize already drawn; presses
     // change nothing then.
-    bool isSlowing() const { return slowing_; }
+    bool isSlowing() const { return model_.phase() == DrawPhase::Slowing; }
     // The prize the slowing ends on, and the waits before its steps.
     int slowingWinner() const { return slowWinner_; }
     const std::vector<int>& slowingPlan() const { return slowPlan_; }
@@ -72,19 +74,25 @@ protected:
 private:
     void land();
     void startSlowing();
+    // The start and stop controls as the phase has them: the button reads
+    // "停止" from a start press until the landing and takes no press while
+    // the prize is on its way.
+    void showPhase(DrawPhase phase);
 
     MainWindow& window_;
     AppContext& context_;
     MainControls& controls_;
+    DrawModel& model_;
     std::unique_ptr<DrawEngine> engine_;
     std::function<void()> showFireworks_;
     std::function<void()> closeFireworks_;
     QByteArray winSound_;
     WinnerBanner* banner_ = nullptr;
     HaloFrame* halo_ = nullptr;
-    // The highlight's look, taken from the panel at each start.
+    // The highlight's look, taken from the display settings at each start.
     HighlightStyle style_ = HighlightStyle::Classic;
-    bool slowing_ = false;
+    // While the display settings panel has the keyboard.
+    bool keysPaused_ = false;
     int slowWinner_ = 0;
     std::vector<int> slowPlan_;
     size_t slowStepsDone_ = 0;

@@ -31,15 +31,12 @@ SoundTest::SoundTest(MainWindow& window) : QObject(&window), window_(window) {
     QAction* item = menu.action(MenuItem::SoundTest);
     connect(item, &QAction::triggered, this, &SoundTest::run);
     // Greyed while the wheel runs or a check is playing.
-    connect(&menu, &QMenu::aboutToShow, this, [this, item] {
-        const DrawOnStage* draw = window_.draw();
-        item->setEnabled(!running_ && !(draw && draw->isDrawing()));
-    });
+    connect(&menu, &QMenu::aboutToShow, this,
+            [this, item] { item->setEnabled(!running_ && !window_.context().draw.underWay()); });
 }
 
 void SoundTest::run() {
-    const DrawOnStage* draw = window_.draw();
-    if (running_ || (draw && draw->isDrawing()))
+    if (running_ || window_.context().draw.underWay())
         return;
     AppContext& ctx = window_.context();
     QByteArray wav;
@@ -56,8 +53,7 @@ void SoundTest::run() {
 
 void SoundTest::answerWhenIdle(const QString& message) {
     // The check let events in while it played: a draw may have started.
-    const DrawOnStage* draw = window_.draw();
-    if (draw && draw->isDrawing()) {
+    if (window_.context().draw.underWay()) {
         QTimer::singleShot(kIdleCheckMs, this, [this, message] { answerWhenIdle(message); });
         return;
     }

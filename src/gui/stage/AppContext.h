@@ -1,7 +1,8 @@
 #pragma once
 // What every part of the running program shares: the host, the program's
-// files and the draw engine's state.
-#include "core/draw/DrawState.h"
+// files, the draw and the display settings in use.
+#include "core/draw/DrawModel.h"
+#include "core/store/DisplaySettings.h"
 #include "core/store/ProgramFiles.h"
 #include "core/host/Host.h"
 
@@ -10,9 +11,12 @@ namespace quillaro {
 struct AppContext {
     Host& host;
     ProgramFiles files;
-    DrawState draw;
+    DrawModel draw;
+    // As the display settings panel shows them (stored or not): every draw
+    // start reads them.
+    DisplaySettings display;
 
-    AppContext(Host& h, ProgramFiles f) : host(h), files(std::move(f)) {}
+    AppContext(Host& h, ProgramFiles f) : host(h), files(std::move(f)), draw(files, host) {}
 };
 
 }  // namespace quillaro

@@ -17,8 +17,6 @@ public:
     // While paused, no key starts or stops the draw (the keyboard belongs
     // to the display settings panel).
     virtual void pauseKeys(bool paused) = 0;
-    // From a start press until the landing: the hall is watching the wheel.
-    virtual bool isDrawing() const = 0;
 };
 
 }  // namespace quillaro

@@ -9,11 +9,6 @@
 
 #include "core/picture/Picture.h"
 
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace quillaro {
@@ -27,7 +22,8 @@ class ShapeBox;
 class StageView;
 class TransparentLabel;
 
-// The controls the handlers work with.
+// What the stage shows the audience, with the design's names. The window
+// builds them; each feature is handed the ones it works with.
 struct MainControls {
     TransparentLabel* mainTitle = nullptr;     // 透明标签_主标题
     TransparentLabel* subtitle = nullptr;      // 透明标签_副标题
@@ -38,31 +34,9 @@ struct MainControls {
     TransparentLabel* stopLabel = nullptr;     // 透明标签_结束
     QPushButton* startStopButton = nullptr;    // 按钮1
     DesignTimer* focusKeeper = nullptr;        // 时钟2
-    QObject* fileDialog = nullptr;             // 通用对话框1
     PictureBox* resultPicture = nullptr;       // 图片框a_结果
     DesignTimer* stepTimer = nullptr;          // 时钟1
     DesignTimer* autoStopTimer = nullptr;      // 时钟3_自动停止
-    QObject* fontDialog = nullptr;             // 通用对话框_字体设置
-
-    // The display settings panel.
-    ShapeBox* panel = nullptr;                 // 外形框2
-    PictureBox* panelIcon = nullptr;           // 图片框9
-    TransparentLabel* panelTitle = nullptr;    // 透明标签1
-    QLabel* panelClose = nullptr;              // 标签8
-    QGroupBox* panelGroup = nullptr;           // 分组框1
-    QLineEdit* pictureWidthEdit = nullptr;     // 编辑框_奖品图片宽
-    QLineEdit* pictureHeightEdit = nullptr;    // 编辑框_奖品图片高
-    QLineEdit* speedEdit = nullptr;            // 编辑框_滚动速度
-    QCheckBox* effectsOffBox = nullptr;        // 选择框_禁用特效
-    QLineEdit* autoStopEdit = nullptr;         // 编辑框_自动停止
-    QLineEdit* wheelSizeEdit = nullptr;        // 编辑框_转盘大小
-    QLabel* wheelSizeCaption = nullptr;        // 标签2
-    QPushButton* saveButton = nullptr;         // 按钮_保存
-    // How the win is shown, below the designed fields.
-    QGroupBox* winGroup = nullptr;             // 分组框2
-    QCheckBox* winnerBannerBox = nullptr;      // 选择框_中奖横幅, checked = banner after a win
-    QCheckBox* slowLandingBox = nullptr;       // 选择框_减速停止, checked = slowing landing
-    QComboBox* highlightStyleBox = nullptr;    // 下拉框_高亮样式, "经典" or "光圈"
 };
 
 class MainWindow : public QWidget {
@@ -92,12 +66,6 @@ public:
     void setQuitAction(std::function<void()> quit) { quit_ = std::move(quit); }
     void requestExit();
     void openContextMenu();
-
-signals:
-    // A landing's win is in jieguo.a (the draw tells whoever shows the counts).
-    void winRecorded(int slot);
-    // A line may have been added to 抽奖记录.csv (whoever shows it reads it again).
-    void journalChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -12,7 +12,7 @@ namespace quillaro {
 // never while the wheel rolls, where a box would stop the show (the change
 // still shows on screen for this run).
 inline void TellIfNotSaved(AppContext& context, const WriteResult& result, const QString& message) {
-    if (!result && !context.draw.RollingFlag)
+    if (!result && !context.draw.rolling())
         context.host.messageBox(result.explained(message), kOkOnly, QString());
 }
 

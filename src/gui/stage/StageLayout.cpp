@@ -8,7 +8,9 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "core/store/DisplaySettings.h"
 #include "core/store/SettingsStore.h"
+#include "core/text/TextNumber.h"
 #include "gui/stage/AppContext.h"
 #include "gui/stage/ContextMenu.h"
 #include "gui/stage/MainWindow.h"
@@ -179,6 +181,13 @@ void ApplyWheelLayout(MainWindow& window, const WheelLayout& layout) {
 }
 
 void EnlargeWheel(MainWindow& window) { EnlargeWheelTimes(window, 1); }
+
+void ShowDisplaySizes(MainWindow& window, const DisplaySettings& values) {
+    window.controls().resultPicture->resize(ResultPictureSize(values));
+    ApplyWheelLayout(window, BaseWheelLayout());
+    EnlargeWheelTimes(window, TextToInt(values.wheelSteps));
+    RoundWheel(window.controls().wheelFrame, 1000);
+}
 
 void EnlargeWheelTimes(MainWindow& window, int n) {
     if (n <= 0)

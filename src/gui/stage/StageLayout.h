@@ -11,6 +11,7 @@ class QWidget;
 namespace quillaro {
 
 class MainWindow;
+struct DisplaySettings;
 
 // Puts the window on the screen that shows this part of the desktop (in
 // stage units), keeping its place when it already lies there.
@@ -39,6 +40,11 @@ void ApplyWheelLayout(MainWindow& window, const WheelLayout& layout);
 
 // A control's font size in points; 0 or less gives the default size.
 void SetPointSize(QWidget* control, int points);
+
+// The sizes the display settings give the stage, as "保存" on the panel
+// applies them: the result picture, and the wheel enlarged from its base
+// layout (so that the same size saved twice gives the same wheel).
+void ShowDisplaySizes(MainWindow& window, const DisplaySettings& values);
 
 // Shows built-in wheel picture 1..4 in 图片框_背景.
 void ShowWheelPicture(MainWindow& window, int style);

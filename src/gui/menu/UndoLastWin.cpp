@@ -1,35 +1,38 @@
-#include "gui/dialogs/DrawRecordMenu.h"
+#include "gui/menu/UndoLastWin.h"
 
 #include <QAction>
-#include <QPushButton>
 #include <algorithm>
 
 #include "core/draw/DrawMessages.h"
 #include "core/draw/DrawRecords.h"
-#include "gui/stage/SaveNotice.h"
-#include "gui/dialogs/JournalWindow.h"
-#include "gui/dialogs/PasswordWindow.h"
 #include "gui/stage/AppContext.h"
 #include "gui/stage/ContextMenu.h"
 #include "gui/stage/MainWindow.h"
-#include "gui/stage/RehearsalBadge.h"
-#include "gui/widgets/DesignTimer.h"
 
 namespace quillaro {
-
-bool DrawUnderWay(MainWindow& window) {
-    const MainControls& c = window.controls();
-    return window.context().draw.RollingFlag || c.stepTimer->isActive() || !c.startStopButton->isEnabled();
-}
 
 QString PrizeShown(const JournalEntry& landing) {
     const QString slot = QString::number(landing.slot);
     return landing.prizeName.isEmpty() ? slot : slot + QStringLiteral("（") + landing.prizeName + QStringLiteral("）");
 }
 
-void UndoLastWin(MainWindow& window) {
-    AppContext& ctx = window.context();
-    if (DrawUnderWay(window)) {
+UndoLastWin::UndoLastWin(MainWindow& window, std::function<bool()> askPassword)
+    : QObject(&window), window_(window), askPassword_(std::move(askPassword)) {
+    setObjectName(QStringLiteral("UndoLastWin"));
+    const DrawModel& draw = window.context().draw;
+    QAction* item = window.menu().action(MenuItem::UndoLastWin);
+    connect(item, &QAction::triggered, this, [this, &draw] {
+        // A trigger that comes while a draw is under way anyway is refused
+        // before the password.
+        if (!draw.underWay() && askPassword_())
+            undo();
+    });
+    connect(&window.menu(), &QMenu::aboutToShow, item, [item, &draw] { item->setEnabled(!draw.underWay()); });
+}
+
+void UndoLastWin::undo() {
+    AppContext& ctx = window_.context();
+    if (ctx.draw.underWay()) {
         ctx.host.messageBox(kUndoWhileRollingMessage, kOkOnly, kUndoCaption);
         return;
     }
@@ -63,52 +66,16 @@ void UndoLastWin(MainWindow& window) {
     const QString question = kUndoQuestion.arg(landing.time).arg(landing.serial).arg(PrizeShown(landing));
     if (ctx.host.messageBox(question, kOkCancel | kDefaultCancel, kUndoCaption) != kAnswerOk)
         return;
-    const UndoOutcome outcome = records.undo(landing);
+    const UndoOutcome outcome = ctx.draw.undo(landing);
     if (!outcome.journal) {
         ctx.host.messageBox(outcome.journal.explained(kUndoNotSavedMessage), kOkOnly, kUndoCaption);
         return;
     }
-    emit window.winRecorded(landing.slot);
-    emit window.journalChanged();
     if (!outcome.counts) {
         ctx.host.messageBox(outcome.counts.explained(kUndoNotSavedMessage), kWinNotSavedStyle, kDrawCaption);
         return;
     }
     ctx.host.messageBox(kUndoneMessage, kOkOnly, kUndoCaption);
-}
-
-void SetRehearsal(MainWindow& window, bool on) {
-    window.context().draw.Rehearsal = on;
-    window.menu().action(MenuItem::Rehearsal)->setChecked(on);
-    if (auto* badge = window.findChild<RehearsalBadge*>(QStringLiteral("演练标记")))
-        badge->setOn(on);
-}
-
-void InstallDrawRecordMenu(MainWindow& window) {
-    ContextMenu& menu = window.menu();
-    new RehearsalBadge(&window);
-    QObject::connect(menu.action(MenuItem::Journal), &QAction::triggered, &window, [&window] {
-        if (AskResultsPassword(window))
-            OpenJournalWindow(window);
-    });
-    QAction* undo = menu.action(MenuItem::UndoLastWin);
-    QObject::connect(undo, &QAction::triggered, &window, [&window] {
-        // Not while a draw is under way: the item is greyed then, and a
-        // trigger that comes anyway is refused before the password.
-        if (DrawUnderWay(window))
-            return;
-        if (AskResultsPassword(window))
-            UndoLastWin(window);
-    });
-    QObject::connect(&menu, &QMenu::aboutToShow, undo, [&window, undo] { undo->setEnabled(!DrawUnderWay(window)); });
-    QAction* rehearsal = menu.action(MenuItem::Rehearsal);
-    QObject::connect(rehearsal, &QAction::triggered, &window, [&window, rehearsal](bool wanted) {
-        // The check mark moves only once the password is right.
-        const bool current = window.context().draw.Rehearsal;
-        rehearsal->setChecked(current);
-        if (wanted != current && AskResultsPassword(window))
-            SetRehearsal(window, wanted);
-    });
 }
 
 }  // namespace quillaro
