@@ -17,7 +17,9 @@
 #include "core/text/ColourValue.h"
 #include "gui/widgets/DesignTimer.h"
 #include "core/text/TextNumber.h"
-#include "gui/widgets/Widgets.h"
+#include "gui/widgets/PictureBox.h"
+#include "gui/widgets/ShapeBox.h"
+#include "gui/widgets/TransparentLabel.h"
 
 namespace quillaro {
 

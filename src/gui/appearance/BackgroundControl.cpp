@@ -9,7 +9,7 @@
 #include "gui/appearance/PictureFile.h"
 #include "gui/stage/ContextMenu.h"
 #include "core/store/FileCopy.h"
-#include "gui/widgets/Widgets.h"
+#include "gui/widgets/PictureBox.h"
 
 namespace quillaro {
 

@@ -6,7 +6,10 @@
 #include "gui/stage/MainWindow.h"
 #include "gui/stage/SaveNotice.h"
 #include "core/store/SettingsStore.h"
-#include "gui/widgets/Widgets.h"
+#include "gui/widgets/PictureBox.h"
+#include "gui/widgets/PressReporter.h"
+#include "gui/widgets/ShapeBox.h"
+#include "gui/widgets/TransparentLabel.h"
 
 namespace quillaro {
 

@@ -9,7 +9,8 @@
 #include "core/picture/Picture.h"
 #include "gui/appearance/PictureFile.h"
 #include "core/store/FileCopy.h"
-#include "gui/widgets/Widgets.h"
+#include "gui/widgets/PictureBox.h"
+#include "gui/widgets/PressReporter.h"
 
 namespace quillaro {
 

@@ -6,7 +6,7 @@
 #include "gui/appearance/Titles.h"
 #include "gui/stage/ContextMenu.h"
 #include "core/store/SettingsStore.h"
-#include "gui/widgets/Widgets.h"
+#include "gui/widgets/TransparentLabel.h"
 
 namespace quillaro {
 

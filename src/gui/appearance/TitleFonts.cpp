@@ -10,7 +10,7 @@
 #include "gui/stage/ContextMenu.h"
 #include "core/store/SettingsStore.h"
 #include "core/text/ColourValue.h"
-#include "gui/widgets/Widgets.h"
+#include "gui/widgets/TransparentLabel.h"
 
 namespace quillaro {
 

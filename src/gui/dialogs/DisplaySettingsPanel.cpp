@@ -17,7 +17,8 @@
 #include "core/store/SettingsStore.h"
 #include "gui/widgets/DesignTimer.h"
 #include "core/text/TextNumber.h"
-#include "gui/widgets/Widgets.h"
+#include "gui/widgets/PictureBox.h"
+#include "gui/widgets/ShapeBox.h"
 
 namespace quillaro {
 
