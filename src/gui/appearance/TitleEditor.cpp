@@ -10,6 +10,14 @@
 
 namespace quillaro {
 
+void RestoreTitles(MainWindow& window, const SettingsFile& settings) {
+    for (const TitleRole& role : {MainTitleRole(window), SubtitleRole(window)}) {
+        const QString text = settings.read(role.textKey);
+        if (!text.isEmpty())
+            role.label->setText(text);
+    }
+}
+
 TitleEditor::TitleEditor(MainWindow& window) : QObject(&window), window_(window) {
     connect(window.menu().action(MenuItem::MainTitle), &QAction::triggered, this,
             [this] { edit(MainTitleRole(window_)); });
