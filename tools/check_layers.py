@@ -13,7 +13,7 @@ import os
 import re
 import sys
 
-CORE = ["core/text", "core/host", "core/store", "core/picture", "core/cipher", "core/draw"]
+CORE = ["core/text", "core/host", "core/store", "core/picture", "core/cipher", "core/draw", "core/fireworks"]
 FEATURES = ["gui/draw", "gui/dialogs", "gui/appearance", "gui/menu"]
 
 # What each folder may include besides itself.
@@ -24,6 +24,7 @@ ALLOWED = {
     "core/picture": ["core/store"],
     "core/cipher": ["core/host", "core/text"],
     "core/draw": ["core/text", "core/host", "core/store", "core/picture"],
+    "core/fireworks": [],
     "gui/widgets": CORE,
     "gui/host": CORE,
     "gui/stage": CORE + ["gui/widgets"],

@@ -33,8 +33,8 @@ QImage Stage(int scale = 1) {
     return image;
 }
 
-FireworksShow::Style StyleArg(const benchmark::State& state) {
-    return static_cast<FireworksShow::Style>(state.range(0));
+FireworksStyle StyleArg(const benchmark::State& state) {
+    return static_cast<FireworksStyle>(state.range(0));
 }
 
 void BM_FireworksFrame(benchmark::State& state) {
@@ -56,7 +56,7 @@ void BM_FireworksShowing(benchmark::State& state) {
     QPainter painter(&image);
     std::vector<double> frameMs;
     for (auto _ : state) {
-        for (int frame = 0; frame * 1000.0 / 60.0 < FireworksShow::kDuration * 1000.0; ++frame) {
+        for (int frame = 0; frame * 1000.0 / 60.0 < kFireworksDuration * 1000.0; ++frame) {
             const auto start = std::chrono::steady_clock::now();
             show.render(painter, frame / 60.0);
             const auto end = std::chrono::steady_clock::now();
@@ -79,7 +79,7 @@ void BM_StageBehindFireworks(benchmark::State& state) {
     window.resize(kScreen);
     const FireworksShow show(StyleArg(state), 2024, kScreen);
     QRect busiest;
-    for (double t = 0; t < FireworksShow::kDuration; t += 0.1) {
+    for (double t = 0; t < kFireworksDuration; t += 0.1) {
         const QRect r = show.bounds(t);
         if (r.width() * r.height() > busiest.width() * busiest.height())
             busiest = r;

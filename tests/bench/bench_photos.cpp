@@ -43,7 +43,7 @@
 #include "bench/StepTiming.h"
 #include "gui/stage/AppContext.h"
 #include "gui/widgets/DesignTimer.h"
-#include "gui/widgets/Widgets.h"
+#include "gui/widgets/PictureBox.h"
 #include "support/ProcStatus.h"
 #include "support/ScriptedHost.h"
 

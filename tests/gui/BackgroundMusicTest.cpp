@@ -6,7 +6,7 @@
 
 #include "gui/stage/SaveNotice.h"
 #include "support/ProgramStage.h"
-#include "gui/widgets/Widgets.h"
+#include "gui/widgets/PictureBox.h"
 
 using namespace quillaro;
 using quillaro::test::JpegBytes;

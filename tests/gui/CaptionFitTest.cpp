@@ -19,7 +19,7 @@
 #include "gui/dialogs/PrizeSettingsWindow.h"
 #include "gui/dialogs/ResultsWindow.h"
 #include "support/ProgramStage.h"
-#include "gui/widgets/Widgets.h"
+#include "gui/widgets/TransparentLabel.h"
 
 using namespace quillaro;
 using test::ProgramStage;

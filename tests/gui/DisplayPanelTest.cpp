@@ -13,7 +13,8 @@
 #include "gui/stage/SaveNotice.h"
 #include "support/ProgramStage.h"
 #include "gui/widgets/DesignTimer.h"
-#include "gui/widgets/Widgets.h"
+#include "gui/widgets/PictureBox.h"
+#include "gui/widgets/ShapeBox.h"
 
 using namespace quillaro;
 using test::ProgramStage;

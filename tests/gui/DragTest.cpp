@@ -7,7 +7,9 @@
 #include <QWindow>
 
 #include "support/ProgramStage.h"
-#include "gui/widgets/Widgets.h"
+#include "gui/widgets/PictureBox.h"
+#include "gui/widgets/ShapeBox.h"
+#include "gui/widgets/TransparentLabel.h"
 
 using namespace quillaro;
 using quillaro::test::ProgramStage;

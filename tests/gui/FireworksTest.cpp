@@ -14,7 +14,7 @@
 #include "support/ProgramStage.h"
 
 using namespace quillaro;
-using Style = FireworksShow::Style;
+using Style = FireworksStyle;
 
 namespace {
 
@@ -149,7 +149,7 @@ TEST(FireworksShow, BoundsHoldEverythingAFrameDraws) {
     for (const QSize canvas : {kScreen, QSize(1024, 768)}) {
         for (Style style : kStyles) {
             const FireworksShow show(style, 4242, canvas);
-            for (double t = 0.05; t < FireworksShow::kDuration; t += 0.15) {
+            for (double t = 0.05; t < kFireworksDuration; t += 0.15) {
                 SCOPED_TRACE(testing::Message() << int(style) << " on " << canvas.width() << "x" << canvas.height()
                                                 << " at " << t << " s");
                 const Coverage c = Measure(Frame(show, t));
@@ -168,13 +168,13 @@ TEST(FireworksShow, EverySparkIsOutBeforeTheShowingEnds) {
         for (uint32_t seed : {1u, 2u, 0xFFFFFFFFu}) {
             SCOPED_TRACE(testing::Message() << int(style) << " seed " << seed);
             const FireworksShow show(style, seed, kScreen);
-            for (double t : {-0.05, FireworksShow::kLastLight, 3.45, FireworksShow::kDuration, 4.0}) {
+            for (double t : {-0.05, kFireworksLastLight, 3.45, kFireworksDuration, 4.0}) {
                 EXPECT_EQ(Measure(Frame(show, t)).lit, 0) << "at " << t << " s";
                 EXPECT_TRUE(show.bounds(t).isEmpty()) << "at " << t << " s";
             }
             // The last lights fade out rather than being cut off: the frame
             // just before the end is already nearly dark.
-            EXPECT_LT(Measure(Frame(show, FireworksShow::kLastLight - 0.02)).bright, 400);
+            EXPECT_LT(Measure(Frame(show, kFireworksLastLight - 0.02)).bright, 400);
         }
     }
 }
@@ -186,7 +186,7 @@ TEST(FireworksShow, LayoutsFitWithinTheSparkCap) {
         for (uint32_t seed : {0u, 1u, 99u, 0xDEADBEEFu})
             for (const QSize canvas : {kScreen, QSize(800, 600), QSize(3840, 2160)}) {
                 const FireworksShow show(style, seed, canvas);
-                EXPECT_LT(show.sparkCount(), FireworksShow::kMaxSparks) << int(style) << " seed " << seed;
+                EXPECT_LT(show.sparkCount(), kMaxFireworksSparks) << int(style) << " seed " << seed;
                 EXPECT_GT(show.sparkCount(), 1000) << int(style) << " seed " << seed;
             }
 }

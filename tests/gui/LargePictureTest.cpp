@@ -12,7 +12,7 @@
 #include <QWindow>
 
 #include "support/ProgramStage.h"
-#include "gui/widgets/Widgets.h"
+#include "gui/widgets/PictureBox.h"
 
 using namespace quillaro;
 using quillaro::test::HalvesJpeg;

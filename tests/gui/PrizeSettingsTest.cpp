@@ -13,7 +13,7 @@
 #include "gui/dialogs/ResultsWindow.h"
 #include "support/ProgramStage.h"
 #include "gui/widgets/DesignTimer.h"
-#include "gui/widgets/Widgets.h"
+#include "gui/widgets/PictureBox.h"
 
 using namespace quillaro;
 using test::ProgramStage;

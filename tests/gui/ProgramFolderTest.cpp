@@ -14,7 +14,7 @@
 #include "core/draw/DrawMessages.h"
 #include "support/ProgramStage.h"
 #include "support/ReadOnlyFolder.h"
-#include "gui/widgets/Widgets.h"
+#include "gui/widgets/TransparentLabel.h"
 
 using namespace quillaro;
 using quillaro::test::ProgramStage;

@@ -5,7 +5,8 @@
 #include <QBuffer>
 #include <QImage>
 
-#include "gui/widgets/Widgets.h"
+#include "gui/widgets/PictureBox.h"
+#include "gui/widgets/ScaledPictures.h"
 
 using namespace quillaro;
 

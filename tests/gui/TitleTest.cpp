@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "support/ProgramStage.h"
-#include "gui/widgets/Widgets.h"
+#include "gui/widgets/PictureBox.h"
+#include "gui/widgets/TransparentLabel.h"
 
 using namespace quillaro;
 using quillaro::test::ProgramStage;

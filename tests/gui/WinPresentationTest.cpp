@@ -11,6 +11,7 @@
 
 #include "core/draw/SlowLanding.h"
 #include "gui/draw/Fireworks.h"
+#include "gui/draw/HaloFrame.h"
 #include "gui/draw/RollingDraw.h"
 #include "gui/draw/WinnerBanner.h"
 #include "gui/stage/StageLayout.h"

@@ -13,7 +13,8 @@
 
 #include "gui/host/QtScreens.h"
 #include "gui/stage/StageView.h"
-#include "gui/widgets/Widgets.h"
+#include "gui/widgets/PictureBox.h"
+#include "gui/widgets/ShapeBox.h"
 #include "support/ProgramStage.h"
 
 using namespace quillaro;

@@ -10,7 +10,7 @@
 #include <QWidget>
 
 #include "gui/widgets/DesignTimer.h"
-#include "gui/widgets/Widgets.h"
+#include "gui/widgets/TransparentLabel.h"
 
 namespace quillaro::test {
 

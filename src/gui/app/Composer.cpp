@@ -1,43 +1,27 @@
 #include "gui/app/Composer.h"
 
-#include <QDir>
-
+#include "gui/appearance/BackgroundControl.h"
+#include "gui/appearance/DragPositioning.h"
+#include "gui/appearance/MusicControl.h"
+#include "gui/appearance/PrizePictures.h"
+#include "gui/appearance/ScreenChoice.h"
+#include "gui/appearance/TitleEditor.h"
+#include "gui/appearance/TitleFonts.h"
+#include "gui/appearance/WheelStyles.h"
 #include "gui/stage/AppContext.h"
 #include "gui/stage/MainWindow.h"
 #include "gui/stage/SaveNotice.h"
 #include "gui/stage/StageLayout.h"
 
-#include "gui/stage/ContextMenu.h"
 #include "core/store/DisplaySettings.h"
-#include "core/store/PrizeNames.h"
 #include "core/store/SettingsStore.h"
-#include "core/text/ColourValue.h"
 #include "gui/widgets/DesignTimer.h"
 #include "core/text/TextNumber.h"
-#include "gui/widgets/Widgets.h"
+#include "gui/widgets/PictureBox.h"
+#include "gui/widgets/ShapeBox.h"
+#include "gui/widgets/TransparentLabel.h"
 
 namespace quillaro {
-
-namespace {
-
-// Positions far outside any screen only confuse the toolkit's geometry
-// arithmetic; anything a screen can show is kept as stored.
-int coordinate(const QString& text) { return qBound(-1000000, TextToInt(text), 1000000); }
-
-// Title font from section yanse, only when its colour key is present.
-void applyTitleFont(const SettingsFile& settings, TransparentLabel* label, const keys::TitleFontKeys& keys) {
-    const QString colour = settings.read(keys.colour);
-    if (colour.isEmpty())
-        return;
-    QFont font = label->font();
-    const QString face = settings.read(keys.face);
-    font.setFamily(face.isEmpty() ? QFont().family() : face);
-    label->setFont(font);
-    SetPointSize(label, TextToInt(settings.read(keys.size)));
-    label->setTextColour(ColourFromValue(static_cast<uint32_t>(TextToInt(colour))));
-}
-
-}  // namespace
 
 void ComposeMainWindow(MainWindow& window) {
     AppContext& ctx = window.context();
@@ -45,15 +29,11 @@ void ComposeMainWindow(MainWindow& window) {
     // Read once: every setting below comes from this one reading.
     const SettingsFile settings(ctx.files.settingsFile());
     // The screen first: everything below is laid out in stage units on it.
-    ctx.host.scaleStage(settings.read(keys::kStageScaling) != kFalse);
-    ctx.host.useScreen(settings.read(keys::kDisplayScreen));
+    RestoreScreen(window, settings);
     const QRect screenRect = ctx.host.screenGeometry();
     const QSize screen = screenRect.size();
 
-    // The prize picture folder; an existing folder is fine. One that cannot
-    // be made is said when a picture is chosen: the copy into it fails and
-    // reports why.
-    QDir().mkdir(ctx.files.prizeFolder());
+    MakePrizeFolder(window);
     window.setGeometry(screenRect);
     // Centre the unenlarged wheel.
     c.wheelFrame->move(static_cast<int>((screen.width() - c.wheelFrame->width()) / 2.0), c.wheelFrame->y());
@@ -62,24 +42,8 @@ void ComposeMainWindow(MainWindow& window) {
         title->resize(window.width(), title->height());
         title->setHorizontalAlignment(Qt::AlignHCenter);
     }
-    // Stored positions.
-    struct Placed {
-        QWidget* widget;
-        SettingKey left;
-        SettingKey top;
-    };
-    const Placed placed[] = {{c.wheelFrame, keys::kWheelLeft, keys::kWheelTop},
-                             {c.mainTitle, keys::kMainTitleLeft, keys::kMainTitleTop},
-                             {c.subtitle, keys::kSubtitleLeft, keys::kSubtitleTop},
-                             {c.resultPicture, keys::kResultPictureLeft, keys::kResultPictureTop}};
-    for (const Placed& p : placed) {
-        const QString left = settings.read(p.left);
-        if (!left.isEmpty())
-            p.widget->move(coordinate(left), p.widget->y());
-        const QString top = settings.read(p.top);
-        if (!top.isEmpty())
-            p.widget->move(p.widget->x(), coordinate(top));
-    }
+    // Stored positions, once the window has its geometry.
+    RestorePositions(window, settings);
     // The display settings: the panel shows them, every draw reads them.
     ctx.display = ReadDisplaySettings(settings);
     c.resultPicture->resize(ResultPictureSize(ctx.display));
@@ -89,35 +53,10 @@ void ComposeMainWindow(MainWindow& window) {
     const WriteResult preset = windowed ? ApplyWindowed(window) : ApplyFullScreen(window);
     if (settings.problem().isEmpty())
         TellIfNotSaved(ctx, preset, kSettingsNotSavedMessage);
-    // Music switch.
-    const bool musicOff = settings.read(keys::kMusic) == kFalse;
-    window.menu().checkOnly(musicOff ? MenuItem::MusicOff : MenuItem::MusicOn, {MenuItem::MusicOn, MenuItem::MusicOff});
-    // Wheel style.
-    const QString style = settings.read(keys::kWheelStyle);
-    QStringList styleValues;
-    for (const char16_t* value : keys::kWheelStyles)
-        styleValues << QString::fromUtf16(value);
-    const qsizetype styleIndex = styleValues.indexOf(style);
-    if (styleIndex >= 0) {
-        ShowWheelPicture(window, static_cast<int>(styleIndex) + 1);
-        window.menu().checkOnly(kWheelStyleItems[styleIndex], kWheelStyleItems);
-    } else {
-        ShowWheelPicture(window, 1);
-    }
-    // The prize pictures, in the slot frames the design made; a slot with no
-    // picture shows its prize's name. Large photos are decoded while the
-    // window is already on the screen, and appear when they are ready.
-    for (int n = 1; n <= 8; ++n) {
-        c.SlotFrames[n - 1]->setPicture(Picture::fromFileWithoutWaiting(ctx.files.prizePicture(n)));
-        c.SlotFrames[n - 1]->setCaption(PrizeName(settings, n));
-    }
-    // Titles.
-    const QString mainTitle = settings.read(keys::kMainTitle);
-    if (!mainTitle.isEmpty())
-        c.mainTitle->setText(mainTitle);
-    const QString subtitle = settings.read(keys::kSubtitle);
-    if (!subtitle.isEmpty())
-        c.subtitle->setText(subtitle);
+    RestoreMusicSwitch(window, settings);
+    RestoreWheelStyle(window, settings);
+    RestorePrizePictures(window, settings);
+    RestoreTitles(window, settings);
     // Unit counts; nothing is written.
     std::array<int32_t, 8> counts{};
     if (!settings.read(keys::kUnitCounts[0]).isEmpty()) {
@@ -129,11 +68,8 @@ void ComposeMainWindow(MainWindow& window) {
     ctx.draw.setSlotCounts(counts);
     // Wheel size.
     EnlargeWheelTimes(window, TextToInt(ctx.display.wheelSteps));
-    // Title fonts.
-    applyTitleFont(settings, c.mainTitle, keys::kMainTitleFont);
-    applyTitleFont(settings, c.subtitle, keys::kSubtitleFont);
-    // Background picture.
-    window.setBackgroundPicture(Picture::fromFileWithoutWaiting(ctx.files.backgroundPicture()));
+    RestoreTitleFonts(window, settings);
+    RestoreBackground(window);
     // The round outline.
     RoundWheel(c.wheelFrame, 1000);
 }

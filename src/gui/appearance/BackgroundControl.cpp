@@ -9,9 +9,13 @@
 #include "gui/appearance/PictureFile.h"
 #include "gui/stage/ContextMenu.h"
 #include "core/store/FileCopy.h"
-#include "gui/widgets/Widgets.h"
+#include "gui/widgets/PictureBox.h"
 
 namespace quillaro {
+
+void RestoreBackground(MainWindow& window) {
+    window.setBackgroundPicture(Picture::fromFileWithoutWaiting(window.context().files.backgroundPicture()));
+}
 
 BackgroundControl::BackgroundControl(MainWindow& window) : QObject(&window), window_(window) {
     connect(window.menu().action(MenuItem::ChangeBackground), &QAction::triggered, this, [this] { change(); });
@@ -24,7 +28,7 @@ void BackgroundControl::change() {
     if (answer.confirmed) {
         // A failed copy keeps the old 底图.jpg, which is then shown again.
         TellIfNotSaved(ctx, CopyFileReplacing(answer.path, ctx.files.backgroundPicture()), kPictureNotSavedMessage);
-        showStoredPicture();
+        RestoreBackground(window_);
     }
     window_.controls().resultPicture->hide();
 }
@@ -35,14 +39,10 @@ void BackgroundControl::remove() {
     // No picture is what was asked for; one that stays would come back at
     // the next start, so that is said.
     const bool removed = !picture.exists() || picture.remove();
-    showStoredPicture();
+    RestoreBackground(window_);
     window_.controls().resultPicture->hide();
     if (!removed)
         TellIfNotSaved(ctx, WriteResult::failure(reasons::kWriteProtected), kBackgroundNotRemovedMessage);
-}
-
-void BackgroundControl::showStoredPicture() {
-    window_.setBackgroundPicture(Picture::fromFileWithoutWaiting(window_.context().files.backgroundPicture()));
 }
 
 }  // namespace quillaro

@@ -7,6 +7,10 @@ namespace quillaro {
 
 class MainWindow;
 
+// Shows 底图.jpg behind the window, or the plain window when there is none;
+// start-up does it once, every change and removal again.
+void RestoreBackground(MainWindow& window);
+
 class BackgroundControl : public QObject {
     Q_OBJECT
 public:
@@ -19,8 +23,6 @@ public:
     void remove();
 
 private:
-    void showStoredPicture();
-
     MainWindow& window_;
 };
 

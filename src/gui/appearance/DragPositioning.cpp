@@ -6,9 +6,42 @@
 #include "gui/stage/MainWindow.h"
 #include "gui/stage/SaveNotice.h"
 #include "core/store/SettingsStore.h"
-#include "gui/widgets/Widgets.h"
+#include "core/text/TextNumber.h"
+#include "gui/widgets/PictureBox.h"
+#include "gui/widgets/PressReporter.h"
+#include "gui/widgets/ShapeBox.h"
+#include "gui/widgets/TransparentLabel.h"
 
 namespace quillaro {
+
+namespace {
+
+// Positions far outside any screen only confuse the toolkit's geometry
+// arithmetic; anything a screen can show is kept as stored.
+int coordinate(const QString& text) { return qBound(-1000000, TextToInt(text), 1000000); }
+
+}  // namespace
+
+void RestorePositions(MainWindow& window, const SettingsFile& settings) {
+    MainControls& c = window.controls();
+    struct Placed {
+        QWidget* widget;
+        SettingKey left;
+        SettingKey top;
+    };
+    const Placed placed[] = {{c.wheelFrame, keys::kWheelLeft, keys::kWheelTop},
+                             {c.mainTitle, keys::kMainTitleLeft, keys::kMainTitleTop},
+                             {c.subtitle, keys::kSubtitleLeft, keys::kSubtitleTop},
+                             {c.resultPicture, keys::kResultPictureLeft, keys::kResultPictureTop}};
+    for (const Placed& p : placed) {
+        const QString left = settings.read(p.left);
+        if (!left.isEmpty())
+            p.widget->move(coordinate(left), p.widget->y());
+        const QString top = settings.read(p.top);
+        if (!top.isEmpty())
+            p.widget->move(p.widget->x(), coordinate(top));
+    }
+}
 
 DragPositioning::DragPositioning(MainWindow& window) : QObject(&window), window_(window) {
     MainControls& c = window.controls();

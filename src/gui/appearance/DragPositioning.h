@@ -14,6 +14,12 @@ class QWidget;
 namespace quillaro {
 
 class MainWindow;
+class SettingsFile;
+
+// Start-up, once the window has its geometry: the titles, the wheel and the
+// result picture go back where they were dropped (the stored left and top,
+// each only when it is stored).
+void RestorePositions(MainWindow& window, const SettingsFile& settings);
 
 class DragPositioning : public QObject {
     Q_OBJECT

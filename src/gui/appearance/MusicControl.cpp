@@ -12,6 +12,11 @@
 
 namespace quillaro {
 
+void RestoreMusicSwitch(MainWindow& window, const SettingsFile& settings) {
+    const bool musicOff = settings.read(keys::kMusic) == kFalse;
+    window.menu().checkOnly(musicOff ? MenuItem::MusicOff : MenuItem::MusicOn, {MenuItem::MusicOn, MenuItem::MusicOff});
+}
+
 MusicControl::MusicControl(MainWindow& window) : QObject(&window), window_(window) {
     connect(window.menu().action(MenuItem::ChangeMusic), &QAction::triggered, this, [this] { change(); });
     connect(window.menu().action(MenuItem::MusicOn), &QAction::triggered, this, [this] { setEnabled(true); });

@@ -6,6 +6,10 @@
 namespace quillaro {
 
 class MainWindow;
+class SettingsFile;
+
+// Start-up: checks the stored switch's item (on unless stored off).
+void RestoreMusicSwitch(MainWindow& window, const SettingsFile& settings);
 
 class MusicControl : public QObject {
     Q_OBJECT

@@ -9,9 +9,22 @@
 #include "core/picture/Picture.h"
 #include "gui/appearance/PictureFile.h"
 #include "core/store/FileCopy.h"
-#include "gui/widgets/Widgets.h"
+#include "core/store/PrizeNames.h"
+#include "gui/widgets/PictureBox.h"
+#include "gui/widgets/PressReporter.h"
 
 namespace quillaro {
+
+void MakePrizeFolder(MainWindow& window) { QDir().mkdir(window.context().files.prizeFolder()); }
+
+void RestorePrizePictures(MainWindow& window, const SettingsFile& settings) {
+    const ProgramFiles& files = window.context().files;
+    for (int n = 1; n <= 8; ++n) {
+        PictureBox* slot = window.controls().SlotFrames[n - 1];
+        slot->setPicture(Picture::fromFileWithoutWaiting(files.prizePicture(n)));
+        slot->setCaption(PrizeName(settings, n));
+    }
+}
 
 PrizePictures::PrizePictures(MainWindow& window) : QObject(&window), window_(window) {
     for (int slot = 1; slot <= 8; ++slot)
@@ -30,7 +43,7 @@ void PrizePictures::replace(int slot) {
     const QString target = ctx.files.prizePicture(slot);
     // Start-up made the folder; should it have gone since, the choice is
     // not lost for that.
-    QDir().mkdir(ctx.files.prizeFolder());  // if it cannot be made, the copy below fails and says why
+    MakePrizeFolder(window_);
     // A failed copy keeps the old file, which is then shown again.
     const WriteResult copied = CopyFileReplacing(answer.path, target);
     window_.controls().SlotFrames[slot - 1]->setPicture(Picture::fromFileWithoutWaiting(target));

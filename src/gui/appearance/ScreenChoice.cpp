@@ -17,6 +17,12 @@
 
 namespace quillaro {
 
+void RestoreScreen(MainWindow& window, const SettingsFile& settings) {
+    Host& host = window.context().host;
+    host.scaleStage(settings.read(keys::kStageScaling) != kFalse);
+    host.useScreen(settings.read(keys::kDisplayScreen));
+}
+
 ScreenChoice::ScreenChoice(MainWindow& window) : QObject(&window), window_(window) {
     const SettingsFile settings(window.context().files.settingsFile());
     stored_ = settings.read(keys::kDisplayScreen);

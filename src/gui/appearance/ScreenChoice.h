@@ -11,6 +11,11 @@ class QMenu;
 namespace quillaro {
 
 class MainWindow;
+class SettingsFile;
+
+// Start-up, before anything is laid out: the stored scaling and the stored
+// screen (the primary one while it is not connected) become the stage's.
+void RestoreScreen(MainWindow& window, const SettingsFile& settings);
 
 class ScreenChoice : public QObject {
     Q_OBJECT

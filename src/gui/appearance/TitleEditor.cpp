@@ -6,9 +6,17 @@
 #include "gui/appearance/Titles.h"
 #include "gui/stage/ContextMenu.h"
 #include "core/store/SettingsStore.h"
-#include "gui/widgets/Widgets.h"
+#include "gui/widgets/TransparentLabel.h"
 
 namespace quillaro {
+
+void RestoreTitles(MainWindow& window, const SettingsFile& settings) {
+    for (const TitleRole& role : {MainTitleRole(window), SubtitleRole(window)}) {
+        const QString text = settings.read(role.textKey);
+        if (!text.isEmpty())
+            role.label->setText(text);
+    }
+}
 
 TitleEditor::TitleEditor(MainWindow& window) : QObject(&window), window_(window) {
     connect(window.menu().action(MenuItem::MainTitle), &QAction::triggered, this,

@@ -5,7 +5,12 @@
 namespace quillaro {
 
 class MainWindow;
+class SettingsFile;
 struct TitleRole;
+
+// Start-up: each title shows its stored text; a title not stored (or stored
+// empty) keeps the design's.
+void RestoreTitles(MainWindow& window, const SettingsFile& settings);
 
 class TitleEditor : public QObject {
     Q_OBJECT

@@ -10,7 +10,9 @@
 #include "gui/stage/ContextMenu.h"
 #include "core/store/SettingsStore.h"
 #include "core/text/ColourValue.h"
-#include "gui/widgets/Widgets.h"
+#include "core/text/TextNumber.h"
+#include "gui/stage/StageLayout.h"
+#include "gui/widgets/TransparentLabel.h"
 
 namespace quillaro {
 
@@ -22,7 +24,26 @@ int pointSize(const QFont& font) {
     return points > 0 ? points : QFontInfo(font).pointSize();
 }
 
+// The title's font from section yanse, only when its colour key is present.
+void restoreTitleFont(const SettingsFile& settings, const TitleRole& role) {
+    const QString colour = settings.read(role.fontKeys.colour);
+    if (colour.isEmpty())
+        return;
+    TransparentLabel* label = role.label;
+    QFont font = label->font();
+    const QString face = settings.read(role.fontKeys.face);
+    font.setFamily(face.isEmpty() ? QFont().family() : face);
+    label->setFont(font);
+    SetPointSize(label, TextToInt(settings.read(role.fontKeys.size)));
+    label->setTextColour(ColourFromValue(static_cast<uint32_t>(TextToInt(colour))));
+}
+
 }  // namespace
+
+void RestoreTitleFonts(MainWindow& window, const SettingsFile& settings) {
+    restoreTitleFont(settings, MainTitleRole(window));
+    restoreTitleFont(settings, SubtitleRole(window));
+}
 
 TitleFonts::TitleFonts(MainWindow& window) : QObject(&window), window_(window) {
     connect(window.menu().action(MenuItem::MainTitleFont), &QAction::triggered, this,

@@ -5,7 +5,12 @@
 namespace quillaro {
 
 class MainWindow;
+class SettingsFile;
 struct TitleRole;
+
+// Start-up: each title takes its stored face, size and colour, only when
+// its colour is stored (a missing face is the default one).
+void RestoreTitleFonts(MainWindow& window, const SettingsFile& settings);
 
 class TitleFonts : public QObject {
     Q_OBJECT

@@ -9,6 +9,20 @@
 
 namespace quillaro {
 
+void RestoreWheelStyle(MainWindow& window, const SettingsFile& settings) {
+    const QString style = settings.read(keys::kWheelStyle);
+    QStringList styleValues;
+    for (const char16_t* value : keys::kWheelStyles)
+        styleValues << QString::fromUtf16(value);
+    const qsizetype styleIndex = styleValues.indexOf(style);
+    if (styleIndex >= 0) {
+        ShowWheelPicture(window, static_cast<int>(styleIndex) + 1);
+        window.menu().checkOnly(kWheelStyleItems[styleIndex], kWheelStyleItems);
+    } else {
+        ShowWheelPicture(window, 1);
+    }
+}
+
 WheelStyles::WheelStyles(MainWindow& window) : QObject(&window), window_(window) {
     for (int n = 1; n <= 4; ++n)
         connect(window.menu().action(kWheelStyleItems[n - 1]), &QAction::triggered, this, [this, n] { select(n); });

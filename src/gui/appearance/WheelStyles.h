@@ -5,6 +5,12 @@
 namespace quillaro {
 
 class MainWindow;
+class SettingsFile;
+
+// Start-up: shows the stored style's wheel picture with its item checked;
+// wheel picture 1, the items left as they are, for a missing or unknown
+// style.
+void RestoreWheelStyle(MainWindow& window, const SettingsFile& settings);
 
 class WheelStyles : public QObject {
     Q_OBJECT

@@ -8,7 +8,7 @@
 #include "gui/stage/DrawOnStage.h"
 #include "gui/stage/MainWindow.h"
 #include "gui/widgets/DesignFont.h"
-#include "gui/widgets/Widgets.h"
+#include "gui/widgets/PictureBox.h"
 
 namespace quillaro {
 

@@ -20,7 +20,9 @@
 #include "gui/stage/SaveNotice.h"
 #include "gui/stage/StageLayout.h"
 #include "gui/widgets/DesignFont.h"
-#include "gui/widgets/Widgets.h"
+#include "gui/widgets/PictureBox.h"
+#include "gui/widgets/ShapeBox.h"
+#include "gui/widgets/TransparentLabel.h"
 
 namespace quillaro {
 

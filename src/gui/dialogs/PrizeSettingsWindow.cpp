@@ -13,7 +13,7 @@
 #include "core/store/SettingsStore.h"
 #include "gui/widgets/DesignFont.h"
 #include "core/text/TextNumber.h"
-#include "gui/widgets/Widgets.h"
+#include "gui/widgets/PictureBox.h"
 
 namespace quillaro {
 

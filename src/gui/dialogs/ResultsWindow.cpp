@@ -15,7 +15,7 @@
 #include "core/text/TextNumber.h"
 #include "gui/dialogs/JournalWindow.h"
 #include "gui/widgets/DesignFont.h"
-#include "gui/widgets/Widgets.h"
+#include "gui/widgets/PictureBox.h"
 
 namespace quillaro {
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kFrameMs = 16;
 
-FireworksShow::Style StyleOf(int animation) { return static_cast<FireworksShow::Style>(animation); }
+FireworksStyle StyleOf(int animation) { return static_cast<FireworksStyle>(animation); }
 
 }  // namespace
 
@@ -68,7 +68,7 @@ void FireworksOverlay::nextFrame() {
     drawn_ = now;
     if (!dirty.isEmpty())
         update(dirty);
-    if (frameTime_ >= FireworksShow::kDuration)
+    if (frameTime_ >= kFireworksDuration)
         frameTimer_.stop();
 }
 

@@ -22,7 +22,11 @@
 #include "gui/stage/ContextMenu.h"
 #include "gui/widgets/DesignTimer.h"
 #include "core/text/TextNumber.h"
-#include "gui/widgets/Widgets.h"
+#include "gui/draw/HaloFrame.h"
+#include "gui/widgets/PictureBox.h"
+#include "gui/widgets/PressReporter.h"
+#include "gui/widgets/ShapeBox.h"
+#include "gui/widgets/TransparentLabel.h"
 
 namespace quillaro {
 

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "gui/draw/MeasureLog.h"
-#include "gui/widgets/Widgets.h"
+#include "gui/widgets/ScaledPictures.h"
 
 namespace quillaro {
 

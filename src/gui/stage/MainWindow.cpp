@@ -15,7 +15,11 @@
 #include "gui/stage/ExitQuestion.h"
 #include "gui/widgets/DesignFont.h"
 #include "gui/widgets/DesignTimer.h"
-#include "gui/widgets/Widgets.h"
+#include "gui/widgets/PictureBox.h"
+#include "gui/widgets/PressReporter.h"
+#include "gui/widgets/ScaledPictures.h"
+#include "gui/widgets/ShapeBox.h"
+#include "gui/widgets/TransparentLabel.h"
 
 namespace quillaro {
 

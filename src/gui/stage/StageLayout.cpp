@@ -15,7 +15,9 @@
 #include "gui/stage/ContextMenu.h"
 #include "gui/stage/MainWindow.h"
 #include "gui/stage/StageView.h"
-#include "gui/widgets/Widgets.h"
+#include "gui/widgets/PictureBox.h"
+#include "gui/widgets/ShapeBox.h"
+#include "gui/widgets/TransparentLabel.h"
 
 namespace quillaro {
 

@@ -1,3 +1,3 @@
 // An upward include: the store may not use a widget.
 #include "core/store/Bad.h"
-#include "gui/widgets/Widgets.h"
+#include "gui/widgets/PictureBox.h"

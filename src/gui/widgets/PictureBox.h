@@ -1,0 +1,46 @@
+#pragma once
+#include <QString>
+
+#include "core/picture/Picture.h"
+#include "gui/widgets/PressReporter.h"
+
+namespace quillaro {
+
+// A picture always drawn stretched over the whole box; border none or the
+// raised frame that marks the highlighted prize. A box without a picture
+// shows its caption (the prize's name) instead, unless told not to. A
+// picture still decoding shows nothing, and fills the box by itself once it
+// is ready.
+class PictureBox : public PressReporter {
+    Q_OBJECT
+public:
+    enum class Border { None = 0, Raised = 2 };
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    const Picture& picture() const { return picture_; }
+    void setPicture(const Picture& picture);
+    Border border() const { return border_; }
+    void setBorder(Border border);
+    const QString& caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    bool captionShown() const { return captionShown_; }
+    void setCaptionShown(bool shown);
+    // Whether the caption is what the box shows now: no picture, a caption,
+    // and not told to hide it.
+    bool showsCaption() const { return picture_.isEmpty() && captionShown_ && !caption_.isEmpty(); }
+    // Dimmed to half its brightness.
+    bool dimmed() const { return dimmed_; }
+    void setDimmed(bool dimmed);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Picture picture_;
+    Border border_ = Border::None;
+    QString caption_;
+    bool captionShown_ = true;
+    bool dimmed_ = false;
+};
+
+}  // namespace quillaro
