@@ -20,6 +20,7 @@
 #include "gui/stage/SaveNotice.h"
 #include "gui/stage/StageLayout.h"
 #include "gui/widgets/DesignFont.h"
+#include "gui/widgets/DesignName.h"
 #include "gui/widgets/PictureBox.h"
 #include "gui/widgets/ShapeBox.h"
 #include "gui/widgets/TransparentLabel.h"
@@ -28,20 +29,14 @@ namespace quillaro {
 
 namespace {
 
-template <typename W>
-W* named(W* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
 QLabel* label(QWidget* parent, const QString& name, const QString& text, QRect geometry) {
-    auto* l = named(new QLabel(text, parent), name);
+    auto* l = Named(new QLabel(text, parent), name);
     l->setGeometry(geometry);
     return l;
 }
 
 QLineEdit* edit(QWidget* parent, const QString& name, QRect geometry) {
-    auto* e = named(new QLineEdit(parent), name);
+    auto* e = Named(new QLineEdit(parent), name);
     e->setGeometry(geometry);
     return e;
 }
@@ -81,7 +76,7 @@ DisplaySettingsPanel::DisplaySettingsPanel(MainWindow& window) : QObject(&window
 
 void DisplaySettingsPanel::buildDesign() {
     QWidget* stage = &window_;
-    c_.panel = named(new ShapeBox(stage), QStringLiteral("外形框2"));
+    c_.panel = Named(new ShapeBox(stage), QStringLiteral("外形框2"));
     // The designed 272 × 200 and the win's settings below.
     c_.panel->setGeometry(8, 112, 272, 262);
     c_.panel->setFill(QColor(236, 236, 236), QColor(60, 60, 60));
@@ -90,10 +85,10 @@ void DisplaySettingsPanel::buildDesign() {
     c_.panel->setPalette(normalPalette());
     c_.panel->setFont(DesignDefaultFont());
     c_.panel->hide();
-    c_.panelIcon = named(new PictureBox(c_.panel), QStringLiteral("图片框9"));
+    c_.panelIcon = Named(new PictureBox(c_.panel), QStringLiteral("图片框9"));
     c_.panelIcon->setGeometry(4, 3, 16, 16);
     c_.panelIcon->setPicture(Picture::fromResource(QStringLiteral(":/assets/panel_icon.jpg")));
-    c_.panelTitle = named(new TransparentLabel(QStringLiteral("● 奖项设置"), c_.panel), QStringLiteral("透明标签1"));
+    c_.panelTitle = Named(new TransparentLabel(QStringLiteral("● 奖项设置"), c_.panel), QStringLiteral("透明标签1"));
     c_.panelTitle->setGeometry(6, -1, 69, 24);
     c_.panelTitle->setTextColour(QColor(0, 0, 128));
     c_.panelTitle->setHorizontalAlignment(Qt::AlignRight);
@@ -101,7 +96,7 @@ void DisplaySettingsPanel::buildDesign() {
     c_.panelClose = label(c_.panel, QStringLiteral("标签8"), QStringLiteral("メ"), {245, 3, 20, 17});
     c_.panelClose->setFont(DesignFont(QString(), 20, true));
     c_.panelClose->setCursor(Qt::PointingHandCursor);
-    c_.panelGroup = named(new QGroupBox(c_.panel), QStringLiteral("分组框1"));
+    c_.panelGroup = Named(new QGroupBox(c_.panel), QStringLiteral("分组框1"));
     c_.panelGroup->setGeometry(2, 20, 270, 180);
     QGroupBox* g = c_.panelGroup;
     label(g, QStringLiteral("标签6"), QStringLiteral("奖品图片框大小(像素：宽x高)："), {9, 15, 168, 20});
@@ -110,7 +105,7 @@ void DisplaySettingsPanel::buildDesign() {
     c_.pictureHeightEdit = edit(g, QStringLiteral("编辑框_奖品图片高"), {229, 16, 28, 25});
     label(g, QStringLiteral("标签9"), QStringLiteral("设置抽奖滚动速度(默认30毫秒):"), {8, 42, 177, 20});
     c_.speedEdit = edit(g, QStringLiteral("编辑框_滚动速度"), {180, 42, 53, 23});
-    c_.effectsOffBox = named(new QCheckBox(QStringLiteral("禁用特效(中奖后有3种烟花效果随机播放)"), g),
+    c_.effectsOffBox = Named(new QCheckBox(QStringLiteral("禁用特效(中奖后有3种烟花效果随机播放)"), g),
                              QStringLiteral("选择框_禁用特效"));
     c_.effectsOffBox->setGeometry(8, 69, 254, 16);
     c_.autoStopEdit = edit(g, QStringLiteral("编辑框_自动停止"), {8, 94, 36, 18});
@@ -118,7 +113,7 @@ void DisplaySettingsPanel::buildDesign() {
     c_.wheelSizeEdit = edit(g, QStringLiteral("编辑框_转盘大小"), {8, 116, 36, 18});
     c_.wheelSizeCaption =
         label(g, QStringLiteral("标签2"), QStringLiteral("转盘大小(默认为0,可填0-4逐渐变大)"), {48, 112, 214, 24});
-    c_.saveButton = named(new QPushButton(QStringLiteral("保存"), g), QStringLiteral("按钮_保存"));
+    c_.saveButton = Named(new QPushButton(QStringLiteral("保存"), g), QStringLiteral("按钮_保存"));
     c_.saveButton->setGeometry(60, 144, 128, 32);
     c_.saveButton->setFont(DesignFont(QStringLiteral("宋体"), 14, false));
     // One pixel below the design's default size: at 12 px the face that
@@ -127,18 +122,18 @@ void DisplaySettingsPanel::buildDesign() {
         l->setFont(DesignFont(QString(), 11, false));
     c_.effectsOffBox->setFont(DesignFont(QString(), 11, false));
 
-    c_.winGroup = named(new QGroupBox(c_.panel), QStringLiteral("分组框2"));
+    c_.winGroup = Named(new QGroupBox(c_.panel), QStringLiteral("分组框2"));
     c_.winGroup->setGeometry(2, 200, 270, 60);
     c_.winnerBannerBox =
-        named(new QCheckBox(QStringLiteral("中奖横幅"), c_.winGroup), QStringLiteral("选择框_中奖横幅"));
+        Named(new QCheckBox(QStringLiteral("中奖横幅"), c_.winGroup), QStringLiteral("选择框_中奖横幅"));
     c_.winnerBannerBox->setGeometry(8, 8, 110, 20);
     c_.winnerBannerBox->setToolTip(QStringLiteral("中奖后显示“恭喜获得”和奖品名称，直到下次开始"));
     c_.slowLandingBox =
-        named(new QCheckBox(QStringLiteral("减速停止"), c_.winGroup), QStringLiteral("选择框_减速停止"));
+        Named(new QCheckBox(QStringLiteral("减速停止"), c_.winGroup), QStringLiteral("选择框_减速停止"));
     c_.slowLandingBox->setGeometry(130, 8, 110, 20);
     c_.slowLandingBox->setToolTip(QStringLiteral("停止后高亮在两三秒内逐渐减速，停在已抽出的奖品上"));
     label(c_.winGroup, QStringLiteral("标签_高亮样式"), QStringLiteral("高亮样式"), {8, 33, 60, 20});
-    c_.highlightStyleBox = named(new QComboBox(c_.winGroup), QStringLiteral("下拉框_高亮样式"));
+    c_.highlightStyleBox = Named(new QComboBox(c_.winGroup), QStringLiteral("下拉框_高亮样式"));
     c_.highlightStyleBox->addItems(
         {HighlightStyleText(HighlightStyle::Classic), HighlightStyleText(HighlightStyle::Halo)});
     c_.highlightStyleBox->setGeometry(70, 32, 90, 22);

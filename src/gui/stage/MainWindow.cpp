@@ -14,6 +14,7 @@
 #include "gui/stage/ContextMenu.h"
 #include "gui/stage/ExitQuestion.h"
 #include "gui/widgets/DesignFont.h"
+#include "gui/widgets/DesignName.h"
 #include "gui/widgets/DesignTimer.h"
 #include "gui/widgets/PictureBox.h"
 #include "gui/widgets/PressReporter.h"
@@ -22,16 +23,6 @@
 #include "gui/widgets/TransparentLabel.h"
 
 namespace quillaro {
-
-namespace {
-
-template <typename W>
-W* named(W* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
-
-}  // namespace
 
 MainWindow::MainWindow(AppContext& context, QWidget* parent)
     : QWidget(parent), context_(context), quit_([] { QCoreApplication::exit(0); }) {
@@ -79,34 +70,34 @@ void MainWindow::buildDesign() {
     MainControls& c = controls_;
     menu_ = new ContextMenu(this);
 
-    c.mainTitle = named(new TransparentLabel(QStringLiteral("某某大卖场购物有奖活动"), this), QStringLiteral("透明标签_主标题"));
+    c.mainTitle = Named(new TransparentLabel(QStringLiteral("某某大卖场购物有奖活动"), this), QStringLiteral("透明标签_主标题"));
     c.mainTitle->setGeometry(8, 15, 632, 110);
     c.mainTitle->setFont(DesignFont(QStringLiteral("宋体"), 67, true));
     c.mainTitle->setTextColour(QColor(255, 255, 0));
 
-    c.subtitle = named(new TransparentLabel(QStringLiteral("--- 现场抽奖仪式 ---"), this), QStringLiteral("透明标签_副标题"));
+    c.subtitle = Named(new TransparentLabel(QStringLiteral("--- 现场抽奖仪式 ---"), this), QStringLiteral("透明标签_副标题"));
     c.subtitle->setGeometry(8, 104, 632, 70);
     c.subtitle->setFont(DesignFont(QStringLiteral("宋体"), 40, true));
     c.subtitle->setTextColour(QColor(255, 255, 0));
 
-    c.wheelFrame = named(new ShapeBox(this), QStringLiteral("外形框1"));
+    c.wheelFrame = Named(new ShapeBox(this), QStringLiteral("外形框1"));
     c.wheelFrame->setGeometry(75, 160, 500, 500);
 
-    c.wheelPicture = named(new PictureBox(c.wheelFrame), QStringLiteral("图片框_背景"));
+    c.wheelPicture = Named(new PictureBox(c.wheelFrame), QStringLiteral("图片框_背景"));
     c.wheelPicture->setGeometry(0, 0, 500, 500);
 
     static const QPoint slotAt[8] = {{132, 69}, {260, 55}, {334, 172}, {347, 268},
                                      {260, 366}, {135, 379}, {60, 264}, {42, 172}};
     for (int i = 0; i < 8; ++i) {
-        c.SlotFrames[i] = named(new PictureBox(c.wheelPicture), QStringLiteral("图片框%1").arg(i + 1));
+        c.SlotFrames[i] = Named(new PictureBox(c.wheelPicture), QStringLiteral("图片框%1").arg(i + 1));
         c.SlotFrames[i]->setGeometry(QRect(slotAt[i], QSize(106, 65)));
         c.SlotFrames[i]->setCursor(Qt::PointingHandCursor);
         if (i >= 4)
             c.SlotFrames[i]->setPicture(Picture::fromResource(QStringLiteral(":/assets/slot%1.jpg").arg(i + 1)));
     }
 
-    c.startLabel = named(new TransparentLabel(QStringLiteral("开始"), c.wheelPicture), QStringLiteral("透明标签_开始"));
-    c.stopLabel = named(new TransparentLabel(QStringLiteral("停止"), c.wheelPicture), QStringLiteral("透明标签_结束"));
+    c.startLabel = Named(new TransparentLabel(QStringLiteral("开始"), c.wheelPicture), QStringLiteral("透明标签_开始"));
+    c.stopLabel = Named(new TransparentLabel(QStringLiteral("停止"), c.wheelPicture), QStringLiteral("透明标签_结束"));
     for (TransparentLabel* l : {c.startLabel, c.stopLabel}) {
         l->setGeometry(205, 192, 96, 112);
         l->setCursor(Qt::PointingHandCursor);
@@ -118,21 +109,21 @@ void MainWindow::buildDesign() {
     }
     c.stopLabel->hide();
 
-    c.startStopButton = named(new QPushButton(QStringLiteral("开始"), c.wheelFrame), QStringLiteral("按钮1"));
+    c.startStopButton = Named(new QPushButton(QStringLiteral("开始"), c.wheelFrame), QStringLiteral("按钮1"));
     c.startStopButton->setGeometry(80, 616, 40, 32);
     c.startStopButton->hide();
     c.focusKeeper = new DesignTimer(QStringLiteral("时钟2"), 200, c.wheelFrame);
     // The design's two common dialogs are named objects only: the host opens
     // the real file and font dialogs.
-    named(new QObject(c.wheelFrame), QStringLiteral("通用对话框1"));
+    Named(new QObject(c.wheelFrame), QStringLiteral("通用对话框1"));
 
-    c.resultPicture = named(new PictureBox(this), QStringLiteral("图片框a_结果"));
+    c.resultPicture = Named(new PictureBox(this), QStringLiteral("图片框a_结果"));
     c.resultPicture->setGeometry(20, 440, 200, 160);
     c.resultPicture->hide();
 
     c.stepTimer = new DesignTimer(QStringLiteral("时钟1"), 0, this);
     c.autoStopTimer = new DesignTimer(QStringLiteral("时钟3_自动停止"), 0, this);
-    named(new QObject(this), QStringLiteral("通用对话框_字体设置"));
+    Named(new QObject(this), QStringLiteral("通用对话框_字体设置"));
 
     // The titles lie above the wheel and the result picture.
     c.mainTitle->raise();
