@@ -35,7 +35,7 @@ namespace {
 
 QString S(const char16_t* s) { return QString::fromUtf16(s); }
 
-// A program directory on a tmpfs of its own, filled to the last block. Needs
+// An event folder on a tmpfs of its own, filled to the last block. Needs
 // root (as in CI); elsewhere the test says why it is skipped.
 class FullDisk {
 public:

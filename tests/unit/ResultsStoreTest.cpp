@@ -55,7 +55,7 @@ TEST(ResultsStore, ClearingWritesZeroToAllEightKeysInOrder) {
 }
 
 TEST(ResultsStore, FailedWritesAreReported) {
-    // A program directory that does not exist.
+    // An event folder that does not exist.
     const ResultsStore missing(ProgramFiles(QDir::tempPath() + "/quillaro-no-such-dir/sub"));
     EXPECT_FALSE(missing.WriteWonCount(1, "1"));
     EXPECT_FALSE(missing.ClearWonCounts());

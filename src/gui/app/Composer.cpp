@@ -11,6 +11,7 @@
 #include "gui/stage/StageLayout.h"
 
 #include "gui/stage/ContextMenu.h"
+#include "core/draw/DrawRules.h"
 #include "core/store/DisplayChoices.h"
 #include "core/store/PrizeNames.h"
 #include "core/store/SettingsStore.h"
@@ -146,7 +147,7 @@ void ComposeMainWindow(MainWindow& window) {
         for (int i = 0; i < 8; ++i)
             ctx.draw.SlotCounts[i] = TextToInt(settings.read(keys::kUnitCounts[i]));
     } else {
-        ctx.draw.SlotCounts = {1, 2, 4, 8, 10, 15, 20, 50};
+        ctx.draw.SlotCounts = kDesignUnitCounts;
     }
     // Wheel size.
     const QString steps = settings.read(keys::kWheelSteps);

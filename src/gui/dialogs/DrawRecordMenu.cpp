@@ -6,6 +6,7 @@
 
 #include "core/draw/DrawMessages.h"
 #include "core/draw/DrawRecords.h"
+#include "core/store/PrizeNames.h"
 #include "gui/stage/SaveNotice.h"
 #include "gui/dialogs/JournalWindow.h"
 #include "gui/dialogs/PasswordWindow.h"
@@ -22,10 +23,7 @@ bool DrawUnderWay(MainWindow& window) {
     return window.context().draw.RollingFlag || c.stepTimer->isActive() || !c.startStopButton->isEnabled();
 }
 
-QString PrizeShown(const JournalEntry& landing) {
-    const QString slot = QString::number(landing.slot);
-    return landing.prizeName.isEmpty() ? slot : slot + QStringLiteral("（") + landing.prizeName + QStringLiteral("）");
-}
+QString PrizeShown(const JournalEntry& landing) { return PrizeLabel(landing.slot, landing.prizeName); }
 
 void UndoLastWin(MainWindow& window) {
     AppContext& ctx = window.context();
@@ -71,7 +69,7 @@ void UndoLastWin(MainWindow& window) {
     emit window.winRecorded(landing.slot);
     emit window.journalChanged();
     if (!outcome.counts) {
-        ctx.host.messageBox(outcome.counts.explained(kUndoNotSavedMessage), kWinNotSavedStyle, kDrawCaption);
+        ctx.host.messageBox(outcome.counts.explained(kUndoNotSavedMessage), kNotSavedStyle, kDrawCaption);
         return;
     }
     ctx.host.messageBox(kUndoneMessage, kOkOnly, kUndoCaption);

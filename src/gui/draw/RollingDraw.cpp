@@ -143,7 +143,7 @@ void RollingDraw::StartStopToggle() {
         c.autoStopTimer->setInterval(0);
         c.autoStopTimer->setInterval(TruncateToInt(TextToNumber(c.autoStopEdit->text()) * 1000.0));
         c.SlotFrames[0]->setBorder(PictureBox::Border::Raised);
-        engine_->SeedRandom(0, false);
+        engine_->SeedRandom();
         g.StepBudget = static_cast<int32_t>(engine_->RandomInRange(kFirstBudget, kLastBudget));
         c.resultPicture->setPicture(Picture());
         c.resultPicture->setCaption(QString());
@@ -285,7 +285,7 @@ void RollingDraw::land() {
     emit window_.journalChanged();
     if (!recorded)
         context_.host.messageBox(recorded.explained(g.Rehearsal ? kJournalNotSavedMessage : kWinNotSavedMessage),
-                                 kWinNotSavedStyle, kDrawCaption);
+                                 kNotSavedStyle, kDrawCaption);
 }
 
 void RollingDraw::startLabelPressed() {
