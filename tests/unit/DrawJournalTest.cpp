@@ -436,3 +436,32 @@ TEST(DrawJournal, TextThatLooksLikeAFormulaIsWrittenAsTextAndReadBackAsItWas) {
         EXPECT_EQ(contents.entries[0].total, expected);
     }
 }
+
+// The totals the journal window shows: every landing, undo and rehearsal
+// counts for its slot whatever clearings lie between; a line of no slot
+// counts nowhere.
+TEST(DrawJournal, TotalsCountEachKindPerSlotAndWhatStands) {
+    JournalTotals totals;
+    auto add = [&totals](JournalKind kind, int slot) {
+        JournalEntry e = JournalLineFor(1);
+        e.kind = kind;
+        e.slot = slot;
+        AddToTotals(totals, e);
+    };
+    add(JournalKind::Win, 3);
+    add(JournalKind::Win, 3);
+    add(JournalKind::Undo, 3);
+    add(JournalKind::Clear, 0);
+    add(JournalKind::Win, 3);
+    add(JournalKind::Rehearsal, 3);
+    add(JournalKind::Win, 8);
+    add(JournalKind::Undo, 1);  // a hand edit: more undone than won
+    add(JournalKind::Win, 0);   // no slot: not a journal line, counts nowhere
+    add(JournalKind::Win, 9);
+    EXPECT_EQ(totals.wins, (std::array<qint64, 8>{0, 0, 3, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(totals.undos, (std::array<qint64, 8>{1, 0, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(totals.rehearsals, (std::array<qint64, 8>{0, 0, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(totals.stands(3), 2);
+    EXPECT_EQ(totals.stands(8), 1);
+    EXPECT_EQ(totals.stands(1), -1);
+}

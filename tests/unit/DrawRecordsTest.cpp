@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/draw/DrawRecords.h"
+#include "core/store/PrizeNames.h"
 #include "core/store/ResultsStore.h"
 #include "support/ScriptedHost.h"
 #include "support/TempProgramDir.h"
@@ -98,6 +99,13 @@ TEST(DrawRecords, ADifferenceIsToldPrizeByPrize) {
     // A landing then goes on from jieguo.a, and its line speaks for its prize again.
     ASSERT_TRUE(records.recordLanding(3, false));
     EXPECT_EQ(records.settle().agreement.differingSlots(), std::vector<int>{6});
+}
+
+TEST(DrawRecords, APrizeIsNamedByItsSlotAndItsNameInBrackets) {
+    EXPECT_EQ(PrizeLabel(3, QStringLiteral("电视机")), QStringLiteral("3（电视机）"));
+    EXPECT_EQ(PrizeLabel(6, QString()), QStringLiteral("6"));
+    // A name is shown as typed, even one that looks like a placeholder.
+    EXPECT_EQ(PrizeLabel(1, QStringLiteral("%1 %2")), QStringLiteral("1（%1 %2）"));
 }
 
 // Nothing is counted that the journal did not take: a journal that cannot be

@@ -180,6 +180,60 @@ TEST(FullDisk, ALandingTheJournalCannotTakeLeavesBothRecordsAsTheyWere) {
     }
 }
 
+// An append the disk takes only in part (the file's last block has 10 bytes
+// free) is cut off again; a file the append made is removed.
+TEST(FullDisk, AnAppendTheDiskDoesNotTakeWholeLeavesTheFileAsItWas) {
+    FullDisk disk;
+    SKIP_WITHOUT_TMPFS(disk);
+    const TempProgramDir& dir = disk.dir();
+    const QByteArray before = pattern(4096 - 10, 'a');
+    dir.writeBytes("log", before);
+    disk.fill();
+    for (const char* name : {"log", "new"}) {
+        SCOPED_TRACE(name);
+        AppendingFile file(dir.path(name));
+        ASSERT_TRUE(file.open());
+        const WriteResult appended = file.append(pattern(100, 'z'));
+        EXPECT_FALSE(appended.ok);
+        EXPECT_EQ(appended.reason, reasons::kDiskFull);
+    }
+    EXPECT_EQ(dir.readBytes("log"), before);
+    EXPECT_FALSE(dir.exists("new"));
+}
+
+TEST(AppendingFile, AddsAtTheEndMakesAMissingFileAndRefusesWhatIsNoFile) {
+    TempProgramDir dir;
+    {
+        AppendingFile file(dir.path("log"));
+        ASSERT_TRUE(file.open());
+        EXPECT_EQ(file.sizeAtOpen(), 0);
+        ASSERT_TRUE(file.append("ab"));
+        ASSERT_TRUE(file.append("cd"));
+    }
+    {
+        AppendingFile file(dir.path("log"));
+        ASSERT_TRUE(file.open());
+        EXPECT_EQ(file.sizeAtOpen(), 4);
+        // What is there can be read before appending.
+        char first = 0;
+        ASSERT_EQ(::pread(file.descriptor(), &first, 1, 0), 1);
+        EXPECT_EQ(first, 'a');
+        ASSERT_TRUE(file.append("ef"));
+    }
+    EXPECT_EQ(dir.readBytes("log"), QByteArray("abcdef"));
+
+    // A folder, and a pipe nobody reads: refused at once, not waited on.
+    ASSERT_TRUE(QDir().mkpath(dir.path("folder")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.path("pipe")).constData(), 0600), 0);
+    for (const char* name : {"folder", "pipe"}) {
+        AppendingFile file(dir.path(name));
+        const WriteResult opened = file.open();
+        EXPECT_FALSE(opened.ok) << name;
+        EXPECT_FALSE(opened.reason.isEmpty()) << name;
+        EXPECT_FALSE(file.append("x").ok) << name;
+    }
+}
+
 // Reading and rewriting files of every encoding and line end an editor may
 // leave: the values are found, and a rewrite keeps the file's own form.
 TEST(SettingsEncodings, EachEncodingAndLineEndIsReadAndKept) {

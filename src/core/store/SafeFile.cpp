@@ -264,6 +264,11 @@ AppendingFile::~AppendingFile() {
 }
 
 WriteResult AppendingFile::open() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    created_ = false;
     const QByteArray path = NativePath(path_);
     int fd = ::open(path.constData(), O_RDWR | O_APPEND | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT) {
@@ -272,12 +277,17 @@ WriteResult AppendingFile::open() {
     }
     if (fd < 0)
         return WriteResult::failure(ReasonForErrno(errno));
-    fd_ = fd;
     struct stat info{};
-    if (::fstat(fd_, &info) != 0)
-        return WriteResult::failure(ReasonForErrno(errno));
-    if (!S_ISREG(info.st_mode))
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return WriteResult::failure(ReasonForErrno(error));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
         return WriteResult::failure(reasons::kNotRegularFile);
+    }
+    fd_ = fd;
     size_ = info.st_size;
     return WriteResult::success();
 }
