@@ -42,6 +42,16 @@ inline const QString kMainWindowFailedMessage = QStringLiteral("无法创建主�
 
 // ---- The stage
 
+// The captions of the windows.
+inline const QString kMainWindowCaption = QStringLiteral("Quillaro软件V2.0");
+inline const QString kPrizeSettingsCaption = QStringLiteral("设置");
+inline const QString kResultsCaption = QStringLiteral("中奖结果");
+inline const QString kPasswordWindowCaption = QStringLiteral("密码设置！");
+inline const QString kJournalCaption = QStringLiteral("抽奖记录");
+// Tooltips of the display settings panel's win switches.
+inline const QString kWinnerBannerToolTip = QStringLiteral("中奖后显示“恭喜获得”和奖品名称，直到下次开始");
+inline const QString kSlowLandingToolTip = QStringLiteral("停止后高亮在两三秒内逐渐减速，停在已抽出的奖品上");
+
 // The winner banner: this, then the prize's name.
 inline const QString kWinnerGreeting = QStringLiteral("恭喜获得");
 inline const QString kExitQuestion = QStringLiteral("确定退出程序吗？");

@@ -99,7 +99,7 @@ QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int 
 }
 
 JournalWindow::JournalWindow(MainWindow& window)
-    : DesignDialog(QStringLiteral("抽奖记录窗口"), QStringLiteral("抽奖记录"), QSize(980, 640),
+    : DesignDialog(QStringLiteral("抽奖记录窗口"), kJournalCaption, QSize(980, 640),
                    window.context().host.windowArea(), &window),
       window_(window) {
     addLabel(this, QStringLiteral("标签_合计"), QStringLiteral("各奖项合计（整个记录）："), {8, 4, 400, 20});

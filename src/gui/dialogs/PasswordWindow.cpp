@@ -14,7 +14,7 @@
 namespace quillaro {
 
 PasswordWindow::PasswordWindow(MainWindow& window)
-    : DesignDialog(QStringLiteral("密码窗口"), QStringLiteral("密码设置！"), QSize(380, 180),
+    : DesignDialog(QStringLiteral("密码窗口"), kPasswordWindowCaption, QSize(380, 180),
                    window.context().host.windowArea(), &window),
       window_(window) {
     QLabel* prompt = addLabel(this, QStringLiteral("标签1"), QStringLiteral("输入密码(初始密码为空)："), {8, 24, 144, 32});

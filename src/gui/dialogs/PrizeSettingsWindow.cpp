@@ -25,7 +25,7 @@ namespace {
 QString UnitCountKey(int slot) { return keys::kUnitCounts[slot - 1].nameText(); }
 
 PrizeSettingsWindow::PrizeSettingsWindow(MainWindow& window)
-    : DesignDialog(QStringLiteral("设置窗口"), QStringLiteral("设置"), QSize(kWindowWidth, 433),
+    : DesignDialog(QStringLiteral("设置窗口"), kPrizeSettingsCaption, QSize(kWindowWidth, 433),
                    window.context().host.windowArea(), &window),
       window_(window) {
     buildDesign();

@@ -19,7 +19,7 @@
 namespace quillaro {
 
 ResultsWindow::ResultsWindow(MainWindow& window)
-    : DesignDialog(QStringLiteral("中奖结果窗口"), QStringLiteral("中奖结果"), QSize(704, 284),
+    : DesignDialog(QStringLiteral("中奖结果窗口"), kResultsCaption, QSize(704, 284),
                    window.context().host.windowArea(), &window),
       window_(window) {
     buildDesign();

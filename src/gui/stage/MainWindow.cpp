@@ -94,7 +94,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::buildDesign() {
     setObjectName(QStringLiteral("主窗口"));
-    setWindowTitle(QStringLiteral("Quillaro软件V2.0"));
+    setWindowTitle(kMainWindowCaption);
     // Its dialogs and menus are windows of their own even while a view
     // shows the stage shrunk (StageView.h).
     setWindowFlag(Qt::BypassGraphicsProxyWidget);
@@ -207,10 +207,10 @@ void MainWindow::buildDesign() {
     c.winnerBannerBox = named(new QCheckBox(QStringLiteral("中奖横幅"), c.winGroup), QStringLiteral("选择框_中奖横幅"));
     c.winnerBannerBox->setGeometry(8, 8, 110, 20);
     c.winnerBannerBox->setChecked(true);
-    c.winnerBannerBox->setToolTip(QStringLiteral("中奖后显示“恭喜获得”和奖品名称，直到下次开始"));
+    c.winnerBannerBox->setToolTip(kWinnerBannerToolTip);
     c.slowLandingBox = named(new QCheckBox(QStringLiteral("减速停止"), c.winGroup), QStringLiteral("选择框_减速停止"));
     c.slowLandingBox->setGeometry(130, 8, 110, 20);
-    c.slowLandingBox->setToolTip(QStringLiteral("停止后高亮在两三秒内逐渐减速，停在已抽出的奖品上"));
+    c.slowLandingBox->setToolTip(kSlowLandingToolTip);
     label(c.winGroup, QStringLiteral("标签_高亮样式"), QStringLiteral("高亮样式"), {8, 33, 60, 20});
     c.highlightStyleBox = named(new QComboBox(c.winGroup), QStringLiteral("下拉框_高亮样式"));
     c.highlightStyleBox->addItems({QStringLiteral("经典"), QStringLiteral("光圈")});
