@@ -18,10 +18,10 @@
 
 using namespace quillaro;
 using quillaro::test::ProgramStage;
-using quillaro::test::TempProgramDir;
+using quillaro::test::TempEventFolder;
 
 namespace {
-QStringList everything(const TempProgramDir& dir) {
+QStringList everything(const TempEventFolder& dir) {
     QStringList names;
     QDirIterator it(dir.path(""), QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
@@ -55,7 +55,7 @@ private:
 }  // namespace
 
 TEST(OpenEventFolder, ASecondCopyInTheSameFolderSaysSoAndTouchesNothing) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     dir.writeBytes("jieguo.a.Ab12Cd", "[zjjg]\r\nj1=3\r\n");
     ScriptedHost firstHost;
     FolderLock firstLock(dir.path(""));
@@ -76,7 +76,7 @@ TEST(OpenEventFolder, ASecondCopyInTheSameFolderSaysSoAndTouchesNothing) {
 
 TEST(OpenEventFolder, UnusableFilesAreNamedOnceAndNeverWrittenOver) {
     ProgramStage p({.started = false});
-    const TempProgramDir& dir = p.dir;
+    const TempEventFolder& dir = p.dir;
     ASSERT_EQ(mkfifo(QFile::encodeName(dir.path("config.a")).constData(), 0644), 0);
     const QByteArray results = "[zjjg]\r\nj1=" + QByteArray(2 * 1024 * 1024, '1') + "\r\n";
     dir.writeBytes("jieguo.a", results);
@@ -100,7 +100,7 @@ TEST(OpenEventFolder, UnusableFilesAreNamedOnceAndNeverWrittenOver) {
 
 TEST(OpenEventFolder, WriteProtectedFilesAreNamedAndLeftAsTheyAre) {
     ProgramStage p({.started = false});
-    const TempProgramDir& dir = p.dir;
+    const TempEventFolder& dir = p.dir;
     const QByteArray settings = ini::Encode(QStringLiteral("[zbt]\r\n主标题=只读的活动\r\n一=3\r\n"));
     const QByteArray results = "[zjjg]\r\nj1=2\r\n";
     dir.writeBytes("config.a", settings);
@@ -128,7 +128,7 @@ TEST(OpenEventFolder, WriteProtectedFilesAreNamedAndLeftAsTheyAre) {
 // start-up message, and every landing says that it could not be saved.
 TEST(OpenEventFolder, AReadOnlyFolderIsReadAndEachLandingSaysItIsNotSaved) {
     ProgramStage p({.started = false});
-    const TempProgramDir& dir = p.dir;
+    const TempEventFolder& dir = p.dir;
     // Slot 1's fifty units are all won already: only slot 2 is left, but
     // only for a run that has read jieguo.a.
     const QByteArray settings = ini::Encode(QStringLiteral("[zbt]\r\n主标题=只读的活动\r\n一=50\r\n二=1\r\n"));
@@ -163,7 +163,7 @@ TEST(OpenEventFolder, AReadOnlyFolderIsReadAndEachLandingSaysItIsNotSaved) {
 // A folder that cannot be opened cannot be locked: the run ends at once
 // rather than risk a second copy beside it.
 TEST(OpenEventFolder, AFolderThatCannotBeOpenedIsToldAndNotUsed) {
-    TempProgramDir parent;
+    TempEventFolder parent;
     const ProgramFiles files(parent.path(QStringLiteral("已删除的活动")));
     ScriptedHost host;
     FolderLock lock(files.dir());

@@ -23,7 +23,7 @@
 #include "gui/widgets/Widgets.h"
 #include "support/PictureBytes.h"
 #include "support/ScriptedHost.h"
-#include "support/TempProgramDir.h"
+#include "support/TempEventFolder.h"
 
 namespace quillaro::test {
 
@@ -59,7 +59,7 @@ public:
     ProgramStage(const ProgramStage&) = delete;
     ProgramStage& operator=(const ProgramStage&) = delete;
 
-    TempProgramDir dir;
+    TempEventFolder dir;
     ScriptedHost host;
 
     // Builds the window on the folder as it is now, as a start of the program would.

@@ -15,11 +15,11 @@
 
 #include "core/draw/DrawEngine.h"
 #include "core/store/ResultsStore.h"
-#include "support/TempProgramDir.h"
+#include "support/TempEventFolder.h"
 #include "support/ScriptedHost.h"
 
 using namespace quillaro;
-using quillaro::test::TempProgramDir;
+using quillaro::test::TempEventFolder;
 
 namespace {
 
@@ -28,7 +28,7 @@ constexpr Counts kStartUpCounts = {1, 2, 4, 8, 10, 15, 20, 50};  // 110 units
 
 // An event folder with the engine and the state it works on.
 struct DrawFixture {
-    TempProgramDir dir;
+    TempEventFolder dir;
     DrawState draw;
     ScriptedHost host;
     DrawEngine engine{draw, dir.files(), host};

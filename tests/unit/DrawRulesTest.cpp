@@ -6,10 +6,10 @@
 
 #include "core/draw/DrawRules.h"
 #include "core/store/SettingsStore.h"
-#include "support/TempProgramDir.h"
+#include "support/TempEventFolder.h"
 
 using namespace quillaro;
-using quillaro::test::TempProgramDir;
+using quillaro::test::TempEventFolder;
 
 TEST(DrawRules, OnlyExactlyTrueDrawsByProbability) {
     struct Case {
@@ -22,7 +22,7 @@ TEST(DrawRules, OnlyExactlyTrueDrawsByProbability) {
                           {u"", DrawMode::ByQuantity}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored ? QString::fromUtf16(c.stored).toStdString() : "missing");
-        TempProgramDir dir;
+        TempEventFolder dir;
         if (c.stored) {
             dir.setConfig(QStringLiteral("zbt"), QStringLiteral("lx"), QString::fromUtf16(c.stored));
             EXPECT_EQ(DrawModeOf(QString::fromUtf16(c.stored)), c.mode);
@@ -33,7 +33,7 @@ TEST(DrawRules, OnlyExactlyTrueDrawsByProbability) {
 
 TEST(DrawRules, EachModeIsStoredAsTheTextThatReadsBackAsIt) {
     for (const DrawMode mode : {DrawMode::ByQuantity, DrawMode::ByProbability}) {
-        TempProgramDir dir;
+        TempEventFolder dir;
         ASSERT_TRUE(WriteSetting(dir.files().settingsFile(), keys::kDrawMode, DrawModeText(mode)));
         EXPECT_EQ(DrawModeOf(SettingsFile(dir.files().settingsFile())), mode);
     }

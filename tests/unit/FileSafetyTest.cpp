@@ -25,11 +25,11 @@
 #include "core/store/SettingsStore.h"
 #include "core/draw/DrawRecords.h"
 #include "support/ReadOnlyFolder.h"
-#include "support/TempProgramDir.h"
+#include "support/TempEventFolder.h"
 #include "support/ScriptedHost.h"
 
 using namespace quillaro;
-using quillaro::test::TempProgramDir;
+using quillaro::test::TempEventFolder;
 
 namespace {
 
@@ -55,7 +55,7 @@ public:
             ::umount2(QFile::encodeName(dir_.path("")).constData(), MNT_DETACH);
     }
 
-    const TempProgramDir& dir() const { return dir_; }
+    const TempEventFolder& dir() const { return dir_; }
     bool mounted() const { return mounted_; }
     const std::string& skipReason() const { return skipReason_; }
 
@@ -72,7 +72,7 @@ public:
     }
 
 private:
-    TempProgramDir dir_;
+    TempEventFolder dir_;
     bool mounted_ = false;
     std::string skipReason_;
 };
@@ -101,7 +101,7 @@ QStringList entries(const QString& folder) {
 TEST(FullDisk, NoWriteReplacesAFileItCouldNotComplete) {
     FullDisk disk;
     SKIP_WITHOUT_TMPFS(disk);
-    const TempProgramDir& dir = disk.dir();
+    const TempEventFolder& dir = disk.dir();
     // Large enough that the rewrite cannot fit in what a full disk has left.
     QByteArray config = ini::Encode(S(u"[zbt]\r\n界面大小=全屏\r\n主标题="));
     config += QByteArray(12000, 'x') + "\r\n" + ini::Encode(S(u"一=5\r\n二=6\r\n"));
@@ -151,7 +151,7 @@ TEST(FullDisk, ALandingTheJournalCannotTakeLeavesBothRecordsAsTheyWere) {
         SCOPED_TRACE(journalThere ? "a journal ending 10 bytes before a block's end" : "no journal yet");
         FullDisk disk;
         SKIP_WITHOUT_TMPFS(disk);
-        const TempProgramDir& dir = disk.dir();
+        const TempEventFolder& dir = disk.dir();
         ScriptedHost host;
         const DrawRecords records(dir.files(), host);
         dir.writeBytes("config.a", ini::Encode(S(u"[zbt]\r\n一=5\r\n")));
@@ -185,7 +185,7 @@ TEST(FullDisk, ALandingTheJournalCannotTakeLeavesBothRecordsAsTheyWere) {
 TEST(FullDisk, AnAppendTheDiskDoesNotTakeWholeLeavesTheFileAsItWas) {
     FullDisk disk;
     SKIP_WITHOUT_TMPFS(disk);
-    const TempProgramDir& dir = disk.dir();
+    const TempEventFolder& dir = disk.dir();
     const QByteArray before = pattern(4096 - 10, 'a');
     dir.writeBytes("log", before);
     disk.fill();
@@ -202,7 +202,7 @@ TEST(FullDisk, AnAppendTheDiskDoesNotTakeWholeLeavesTheFileAsItWas) {
 }
 
 TEST(AppendingFile, AddsAtTheEndMakesAMissingFileAndRefusesWhatIsNoFile) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     {
         AppendingFile file(dir.path("log"));
         ASSERT_TRUE(file.open());
@@ -253,7 +253,7 @@ TEST(SettingsEncodings, EachEncodingAndLineEndIsReadAndKept) {
             SCOPED_TRACE(std::string(e.name) + " with " + (end[0] == '\r' ? (end[1] ? "CR LF" : "CR") : "LF"));
             const QString eol = QString::fromLatin1(end);
             auto file = [&](const QString& text) { return e.bom + e.encode(QString(text).replace("|", eol)); };
-            TempProgramDir dir;
+            TempEventFolder dir;
             dir.writeBytes("config.a", file(S(u"[zbt]|主标题=春季抽奖|lx=真|一=5|[yanse]|主标题字体=宋体|")));
             const QString path = dir.files().settingsFile();
             EXPECT_EQ(ReadSetting(path, "zbt", S(u"主标题")), S(u"春季抽奖"));
@@ -271,7 +271,7 @@ TEST(SettingsEncodings, EachEncodingAndLineEndIsReadAndKept) {
 // A UTF-8 file with only ASCII in it stays as it is; a GBK file whose only
 // Chinese character happens to be valid two-byte UTF-8 is still GBK.
 TEST(SettingsEncodings, AmbiguousFilesAreReadAsBefore) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     dir.writeBytes("config.a", ini::Encode(S(u"[zbt]\r\n一=3\r\n")));
     EXPECT_EQ(ReadSetting(dir.files().settingsFile(), "zbt", S(u"一")), "3");
     ASSERT_TRUE(WriteSetting(dir.files().settingsFile(), "zbt", S(u"二"), "4"));
@@ -281,7 +281,7 @@ TEST(SettingsEncodings, AmbiguousFilesAreReadAsBefore) {
 // The won counts of a results file an editor saved with a byte-order mark
 // still keep the prizes given out of the box.
 TEST(SettingsEncodings, AResultsFileWithAByteOrderMarkKeepsItsWins) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     dir.writeText("config.a", S(u"[zbt]\r\n一=5\r\n二=1\r\n"));
     dir.writeBytes("jieguo.a", "\xEF\xBB\xBF[zjjg]\r\nj1=5\r\n");
     ScriptedHost host;
@@ -315,7 +315,7 @@ TEST(StrangeSettingsFiles, AreLeftAloneWithAReason) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempProgramDir dir;
+        TempEventFolder dir;
         const QString path = dir.files().settingsFile();
         c.make(path);
         const QFileInfo before(path);
@@ -337,7 +337,7 @@ TEST(StrangeSettingsFiles, AreLeftAloneWithAReason) {
 TEST(StrangeSettingsFiles, AnUnreadableFileIsNotReplaced) {
     if (geteuid() == 0)
         GTEST_SKIP() << "root reads every file";
-    TempProgramDir dir;
+    TempEventFolder dir;
     dir.writeBytes("config.a", "[zbt]\r\nk=v\r\n");
     QFile::setPermissions(dir.path("config.a"), QFileDevice::WriteOwner);
     EXPECT_FALSE(WriteSetting(dir.files().settingsFile(), "zbt", "k", "w"));
@@ -347,7 +347,7 @@ TEST(StrangeSettingsFiles, AnUnreadableFileIsNotReplaced) {
 
 // Temporary files of our own naming go; anything else stays.
 TEST(LeftoverTemporaries, OnlyOurOwnAreRemoved) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     const QStringList ours = {"config.a.Ab12Cd", "jieguo.a.xY98zW", "底图.jpg.000000", "奖品图片/3.jpg.QwErTy",
                               "wav/bjyy.mp3.a1b2c3"};
     const QStringList theirs = {"config.a", "config.a.bak", "jieguo.a.1234567", "jieguo.a.12345", "底图.jpg",
@@ -425,7 +425,7 @@ struct Immutable {
 // One copy per folder, whatever path names it; a copy that dies lets go, and
 // taking the lock makes nothing in the folder.
 TEST(FolderLock, OneHolderAtATimeAndDeadHoldersDoNotCount) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     const QString link = QDir::cleanPath(dir.path("")) + QStringLiteral("-链接");
     ASSERT_TRUE(QFile::link(dir.path(""), link));
     {
@@ -477,7 +477,7 @@ TEST(FolderLock, StrangeFilesAtTheOldLockNameNeitherBlockNorFoolIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TempProgramDir dir;
+        TempEventFolder dir;
         const QString path = dir.path(oldName);
         ASSERT_TRUE(c.make(path));
         std::unique_ptr<Immutable> immutable;
@@ -527,7 +527,7 @@ TEST(FolderLock, ASecondCopyIsRefusedOnAFullDiskAndOnAReadOnlyFolder) {
     }
     {
         SCOPED_TRACE("a read-only folder");
-        TempProgramDir dir;
+        TempEventFolder dir;
         const test::ReadOnlyFolder readOnly(dir.path(""));
         if (!readOnly.ok())
             GTEST_SKIP() << readOnly.skipReason();

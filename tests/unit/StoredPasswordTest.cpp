@@ -6,13 +6,13 @@
 #include "core/cipher/PasswordCipher.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/ScriptedHost.h"
-#include "support/TempProgramDir.h"
+#include "support/TempEventFolder.h"
 
 using namespace quillaro;
-using quillaro::test::TempProgramDir;
+using quillaro::test::TempEventFolder;
 
 TEST(StoredPassword, NoneUntilSetThenOnlyTheExactTextMatches) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     ScriptedHost host;
     EXPECT_TRUE(CurrentPassword(dir.files()).isEmpty());
     EXPECT_TRUE(IsCurrentPassword(dir.files(), QString()));
@@ -37,7 +37,7 @@ TEST(StoredPassword, NoneUntilSetThenOnlyTheExactTextMatches) {
 }
 
 TEST(StoredPassword, APasswordOfTheLongestLengthComesBackWholeAndAnEmptyOneClearsIt) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     ScriptedHost host;
     const QByteArray longest(kMaxPasswordBytes, 'k');
     ASSERT_TRUE(StorePassword(dir.files(), longest, host));
@@ -50,7 +50,7 @@ TEST(StoredPassword, APasswordOfTheLongestLengthComesBackWholeAndAnEmptyOneClear
 }
 
 TEST(StoredPassword, AStoreThatCannotBeWrittenSaysWhyAndKeepsTheOldPassword) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     ScriptedHost host;
     ASSERT_TRUE(StorePassword(dir.files(), "old", host));
     {

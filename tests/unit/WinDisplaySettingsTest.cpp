@@ -5,13 +5,13 @@
 #include "core/store/DisplayChoices.h"
 #include "core/store/PrizeNames.h"
 #include "core/store/SettingsStore.h"
-#include "support/TempProgramDir.h"
+#include "support/TempEventFolder.h"
 
 using namespace quillaro;
-using quillaro::test::TempProgramDir;
+using quillaro::test::TempEventFolder;
 
 TEST(PrizeNames, EachSlotReadsItsOwnKeyWithoutSurroundingBlanks) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     dir.writeText(QStringLiteral("config.a"),
                   QStringLiteral("[zbt]\r\n一=5\r\n名称一=电动车\r\n名称三=  二等奖 电饭煲  \r\n名称八=\"谢谢参与\"\r\n"
                                  "名称五=\r\n[yanse]\r\n名称二=not this section\r\n"));
@@ -23,7 +23,7 @@ TEST(PrizeNames, EachSlotReadsItsOwnKeyWithoutSurroundingBlanks) {
     EXPECT_EQ(ReadPrizeName(dir.files(), 9), QString());
 
     // No file at all: no names.
-    TempProgramDir empty;
+    TempEventFolder empty;
     EXPECT_EQ(ReadPrizeNames(empty.files()), (std::array<QString, 8>{}));
 }
 
@@ -49,7 +49,7 @@ TEST(WinDisplaySettings, StoredValuesReadAsTheirSwitchSays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "(missing)");
-        TempProgramDir dir;
+        TempEventFolder dir;
         QString config = QStringLiteral("[zbt]\r\n");
         if (c.stored) {
             for (const SettingKey& key : {keys::kWinnerBanner, keys::kSlowLanding, keys::kHighlightStyle})
