@@ -1,8 +1,8 @@
 #pragma once
 // Reading, replacing and appending to files so that nothing blocks on what
 // is not a file and nothing is ever left half-written. This is the one place
-// that writes files: every write, sync, rename and cut of a file or folder
-// the program makes is made here.
+// that writes the event's files: every write, sync, rename and cut of one
+// (and every sync of its folder) is made here.
 #include <QByteArray>
 #include <QString>
 
