@@ -13,7 +13,7 @@
 #include "gui/stage/AppContext.h"
 #include "gui/app/Fonts.h"
 #include "gui/app/ProgramWindow.h"
-#include "gui/app/ProgramFolder.h"
+#include "gui/app/OpenEventFolder.h"
 #include "gui/stage/StageView.h"
 #include "gui/host/QtHost.h"
 #include "core/draw/DrawMessages.h"
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     }
     quillaro::AppContext context(host, quillaro::ProgramFiles(folder.dir));
     quillaro::FolderLock folderLock(context.files.dir());
-    if (!quillaro::OpenProgramFolder(host, context.files, folderLock))
+    if (!quillaro::OpenEventFolder(host, context.files, folderLock))
         return 1;
 
     std::unique_ptr<quillaro::MainWindow> window;
@@ -77,8 +77,8 @@ int main(int argc, char** argv) {
         quillaro::ShowStage(*window);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "quillaro: cannot create the main window: %s\n", error.what());
-        QMessageBox::critical(nullptr, QStringLiteral("Quillaro"),
-                              QStringLiteral("无法创建主窗口：%1").arg(QString::fromLocal8Bit(error.what())));
+        QMessageBox::critical(nullptr, quillaro::kMainWindowFailedCaption,
+                              quillaro::kMainWindowFailedMessage.arg(QString::fromLocal8Bit(error.what())));
         return 1;
     }
 

@@ -22,7 +22,7 @@ ALLOWED = {
     "core/host": [],
     "core/store": ["core/text"],
     "core/picture": ["core/store"],
-    "core/cipher": ["core/host", "core/text"],
+    "core/cipher": ["core/host", "core/text", "core/store"],
     "core/draw": ["core/text", "core/host", "core/store", "core/picture"],
     "core/fireworks": [],
     "gui/widgets": CORE,

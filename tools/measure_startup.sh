@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up time of the real program under Xvfb: from launch until its main
 # window's first frame is painted, median of several runs, each in a fresh
-# program directory. Gives up when the program ends before painting, or
+# event folder (the program's own folder). Gives up when the program ends before painting, or
 # paints nothing within STARTUP_TIMEOUT seconds (default 30).
 #   bash tools/measure_startup.sh build/quillaro [runs]
 # STARTUP_PICTURES names a folder whose 1.jpg ... 8.jpg are the prize

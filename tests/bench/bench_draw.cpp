@@ -9,18 +9,18 @@
 #include <string>
 
 #include "core/draw/DrawEngine.h"
-#include "support/TempProgramDir.h"
+#include "support/TempEventFolder.h"
 #include "support/ScriptedHost.h"
 
 using namespace quillaro;
-using quillaro::test::TempProgramDir;
+using quillaro::test::TempEventFolder;
 
 namespace {
 
 // padding: bytes of comment lines added to both files, to show what a
 // hand-inflated file (up to the 1 MB the program reads) costs a press.
 void drawWithCounts(benchmark::State& state, const QString& count, int padding = 0) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     QString config = QStringLiteral("[zbt]\r\nlx=假\r\n");
     const char16_t* keys[8] = {u"一", u"二", u"三", u"四", u"五", u"六", u"七", u"八"};
     const int defaults[8] = {1, 2, 4, 8, 10, 15, 20, 50};
@@ -58,7 +58,7 @@ void BM_Draw_EightTimesTwoBillion(benchmark::State& state) {
 void BM_Draw_OneMegabyteFiles(benchmark::State& state) { drawWithCounts(state, QString(), 1000 * 1000); }
 // A landing on such a file: one read, one parse and one atomic rewrite.
 void BM_RecordWin_OneMegabyteResults(benchmark::State& state) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     QString comments;
     while (comments.size() < 1000 * 1000)
         comments += QStringLiteral("; a line an editor left behind, kept as it is\r\n");
@@ -74,7 +74,7 @@ void BM_RecordWin_OneMegabyteResults(benchmark::State& state) {
 void BM_DrawWinnerOnly_EightTimesTwoBillion(benchmark::State& state) {
     DrawState draw;
     draw.SlotCounts.fill(2000000000);
-    TempProgramDir dir;
+    TempEventFolder dir;
     dir.writeText("config.a", QStringLiteral("[zbt]\r\nlx=真\r\n"));
     ScriptedHost host;
     DrawEngine engine(draw, dir.files(), host);

@@ -17,7 +17,7 @@
 #include "gui/stage/AppContext.h"
 #include "gui/app/ProgramWindow.h"
 #include "gui/draw/FireworksShow.h"
-#include "support/TempProgramDir.h"
+#include "support/TempEventFolder.h"
 #include "support/ScriptedHost.h"
 
 using namespace quillaro;
@@ -72,7 +72,7 @@ void BM_FireworksShowing(benchmark::State& state) {
 BENCHMARK(BM_FireworksShowing)->ArgsProduct({{4, 5, 6}, {1, 2}})->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_StageBehindFireworks(benchmark::State& state) {
-    test::TempProgramDir dir;
+    test::TempEventFolder dir;
     ScriptedHost host;
     AppContext context(host, dir.files());
     ProgramWindow window(context);

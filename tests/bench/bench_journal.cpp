@@ -28,7 +28,7 @@ namespace {
 
 constexpr int kLines = 100000;
 
-// A program folder on the working directory's disk.
+// An event folder on the working directory's disk.
 struct DiskFolder {
     QTemporaryDir dir{QDir::currentPath() + QStringLiteral("/bench_journal-XXXXXX")};
     ProgramFiles files{dir.path()};

@@ -1,12 +1,12 @@
 # Shared helpers for the end-to-end tests: the real executable, copied into
-# a fresh program directory, under Xvfb (1920 x 1080, no window manager unless
+# a fresh event folder (the program's own folder), under Xvfb (1920 x 1080, no window manager unless
 # a test starts one; XVFB_SCREEN sets another size), driven with xdotool.
 set -euo pipefail
 
 E2E_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 QUILLARO_BIN="$(readlink -f "$1")"
 WORK="$(mktemp -d /tmp/quillaro-e2e.XXXXXX)"
-PROG="$WORK/prog"          # the program directory
+PROG="$WORK/prog"          # the event folder: the program's own folder
 mkdir -p "$PROG"
 cp "$QUILLARO_BIN" "$PROG/quillaro"
 APP_PID=""
@@ -185,7 +185,7 @@ pixel() {
     convert "$shot" -format "%[fx:int(255*u.p{$x,$y}.r)],%[fx:int(255*u.p{$x,$y}.g)],%[fx:int(255*u.p{$x,$y}.b)]" info:
 }
 
-# Reads a key of an INI file in the program directory (GBK on disk).
+# Reads a key of an INI file in the event folder (GBK on disk).
 ini_value() {
     local file="$1" section="$2" key="$3"
     python3 - "$PROG/$file" "$section" "$key" <<'PY'
@@ -211,7 +211,7 @@ PY
 PRIZES=("一等奖|手机|#b71c1c" "二等奖|电饭煲|#e65100" "三等奖|台灯|#1b5e20" "四等奖|水杯|#0d47a1"
         "五等奖|雨伞|#4a148c" "六等奖|毛巾|#006064" "七等奖|纸巾|#3e2723" "幸运奖|红包|#c2185b")
 
-# Their pictures in the program directory, shaped like the wheel's slots;
+# Their pictures in the event folder, shaped like the wheel's slots;
 # SCALE (1 by default) multiplies their size, for screens with more pixels.
 make_prize_pictures() {
     local scale="${1:-1}" i rank name colour
@@ -235,7 +235,7 @@ prize_name_keys() {
     done
 }
 
-# Writes a file into the program directory, text encoded as GBK with CR LF.
+# Writes a file into the event folder, text encoded as GBK with CR LF.
 write_gbk() {
     local file="$1"
     python3 -c 'import sys; open(sys.argv[1],"wb").write(sys.stdin.read().replace("\n","\r\n").encode("gb18030"))' "$PROG/$file"

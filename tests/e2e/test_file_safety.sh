@@ -5,7 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 start_xvfb
 
-# Fingerprint of every file in the program directory (the folder lock makes
+# Fingerprint of every file in the event folder (the folder lock makes
 # none).
 fingerprint() { (cd "$PROG" && find . -type f -print0 | sort -z | xargs -0 md5sum); }
 

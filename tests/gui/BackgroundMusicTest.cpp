@@ -1,5 +1,5 @@
 // The background picture and the music file, chosen through the menu and
-// copied into the program directory.
+// copied into the event folder.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -14,8 +14,8 @@ using quillaro::test::ProgramStage;
 using quillaro::test::WithDeclaredSize;
 
 namespace {
-const QString kPictureFilter = QStringLiteral("图形文件|*.jpg;*.jpeg;*.png");
-const QString kMusicFilter = QStringLiteral("音乐文件(*.mp3)|*.mp3");
+const QString kPictureFilterText = QStringLiteral("图形文件|*.jpg;*.jpeg;*.png");
+const QString kMusicFilterText = QStringLiteral("音乐文件(*.mp3)|*.mp3");
 }  // namespace
 
 TEST(BackgroundPicture, ChosenRemovedAndKeptAcrossRestarts) {
@@ -31,7 +31,7 @@ TEST(BackgroundPicture, ChosenRemovedAndKeptAcrossRestarts) {
     app.controls().resultPicture->show();
     app.host.fileAnswers = {{true, app.dir.path("chosen/stage.jpg")}};
     app.choose("更换背景图");
-    EXPECT_EQ(app.host.fileFilters.last(), kPictureFilter);
+    EXPECT_EQ(app.host.fileFilters.last(), kPictureFilterText);
     EXPECT_EQ(app.dir.readBytes("底图.jpg"), blue);
     EXPECT_EQ(app.window().backgroundPicture().bytes, blue);
     EXPECT_FALSE(app.window().backgroundPicture().image.isNull());
@@ -156,7 +156,7 @@ TEST(BackgroundMusic, ANewFileReplacesTheOldOneAndLeavesTheSwitchOff) {
 
     app.host.fileAnswers = {{true, app.dir.path("chosen/new.mp3")}};
     app.choose("更换背景音乐");
-    EXPECT_EQ(app.host.fileFilters.last(), kMusicFilter);
+    EXPECT_EQ(app.host.fileFilters.last(), kMusicFilterText);
     EXPECT_EQ(app.dir.readBytes("wav/bjyy.mp3"), QByteArray("ID3 new tune"));
     EXPECT_EQ(app.config("背景音乐"), QStringLiteral("假"));
     EXPECT_TRUE(app.checked("禁用背景音乐"));

@@ -169,7 +169,7 @@ TEST(Composition, PanelValuesStyleAndMusic) {
     EXPECT_TRUE(other.checked("启用背景音乐"));
 }
 
-TEST(Composition, PicturesFromTheProgramFolder) {
+TEST(Composition, PicturesFromTheEventFolder) {
     ProgramStage s;
     const QByteArray red = test::JpegBytes(Qt::red, {40, 30});
     s.dir.writeBytes(QStringLiteral("奖品图片/4.jpg"), red);

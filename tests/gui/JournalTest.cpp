@@ -1,5 +1,5 @@
 // The journal as the operator meets it: draws, rehearsals, undos and
-// clearings on a real program directory, the menu items behind the
+// clearings on a real event folder, the menu items behind the
 // password, the rehearsal badge, the results and journal windows.
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 #include "gui/stage/SaveNotice.h"
 #include "gui/dialogs/JournalWindow.h"
 #include "gui/dialogs/ResultsWindow.h"
-#include "gui/app/ProgramFolder.h"
+#include "gui/app/OpenEventFolder.h"
 #include "support/ProgramStage.h"
 
 using namespace quillaro;
@@ -348,7 +348,7 @@ TEST(Journal, StartUpCompletesACutLandingAndTellsAnyOtherDifference) {
     ASSERT_TRUE(DrawJournal(p.dir.files()).append(cut));
     {
         FolderLock lock(p.dir.path(""));
-        ASSERT_TRUE(OpenProgramFolder(p.host, p.dir.files(), lock));
+        ASSERT_TRUE(OpenEventFolder(p.host, p.dir.files(), lock));
     }
     EXPECT_TRUE(p.host.messages.isEmpty());
     EXPECT_EQ(p.dir.won(2), QStringLiteral("2"));
@@ -357,7 +357,7 @@ TEST(Journal, StartUpCompletesACutLandingAndTellsAnyOtherDifference) {
     const QByteArray journal = p.dir.readBytes(kJournal);
     {
         FolderLock lock(p.dir.path(""));
-        ASSERT_TRUE(OpenProgramFolder(p.host, p.dir.files(), lock));
+        ASSERT_TRUE(OpenEventFolder(p.host, p.dir.files(), lock));
     }
     ASSERT_EQ(p.host.messages.size(), 1);
     EXPECT_EQ(p.host.messages[0].text,
@@ -437,7 +437,7 @@ TEST(Journal, AWinCountsOnlyOnceTheJournalHasItAndJieguoFollows) {
     EXPECT_TRUE(p.host.messages[0].text.startsWith(kWinNotSavedMessage + QStringLiteral("\r\n原因：")))
         << qPrintable(p.host.messages[0].text);
     EXPECT_EQ(p.host.messages[0].caption, kDrawCaption);
-    EXPECT_EQ(p.host.messages[0].style, kWinNotSavedStyle);
+    EXPECT_EQ(p.host.messages[0].style, kNotSavedStyle);
 
     // The journal takes the next win, jieguo.a does not: told, and the line stays.
     QDir(p.dir.path(kJournal)).removeRecursively();

@@ -1,4 +1,4 @@
-// The prize settings and results windows on a real program directory:
+// The prize settings and results windows on a real event folder:
 // what they show, what they store and what the draw takes from them.
 #include <gtest/gtest.h>
 

@@ -19,7 +19,7 @@
 #include <functional>
 
 #include "support/ProgramStage.h"
-#include "support/TempProgramDir.h"
+#include "support/TempEventFolder.h"
 #include "gui/host/QtHost.h"
 
 using namespace quillaro;
@@ -164,7 +164,7 @@ TEST(QtHostFileDialog, TheFilterShowsItsPatternsOnce) {
 // The picture filter as the operator meets it, in Chinese; a PNG typed in
 // comes back as the chosen file.
 TEST(QtHostFileDialog, ThePictureDialogReadsChineseAndGivesBackTheChosenFile) {
-    test::TempProgramDir dir;
+    test::TempEventFolder dir;
     dir.writeBytes(QStringLiteral("photo.png"), QByteArray("png"));
     QtHost host;
     QString title, filter, accept;
@@ -244,7 +244,7 @@ TEST(QtHost, EnterAnswersWithTheDefaultButton) {
 
 TEST(QtHostFileDialog, TheSaveDialogStartsFromTheSuggestedNameAndGivesBackTheChosenPath) {
     QtHost host;
-    test::TempProgramDir dir;
+    test::TempEventFolder dir;
     QString filter, suggested;
     FileAnswer answer;
     {

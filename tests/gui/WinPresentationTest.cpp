@@ -1,5 +1,5 @@
 // The win as the hall sees it: prize names on the wheel, the winner banner,
-// the "光圈" highlight and the slowing landing, on a real program folder.
+// the "光圈" highlight and the slowing landing, on a real event folder.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 #pragma once
-// The program as the widget tests run it: a temporary program directory, the
+// The program as the widget tests run it: a temporary event folder, the
 // scripted host answering its dialogs, and the main window started on them
 // the way the program starts it, restartable in the same folder. Also a way
 // to act inside a modal dialog's own event loop.
@@ -26,11 +26,11 @@
 #include "gui/widgets/TransparentLabel.h"
 #include "support/PictureBytes.h"
 #include "support/ScriptedHost.h"
-#include "support/TempProgramDir.h"
+#include "support/TempEventFolder.h"
 
 namespace quillaro::test {
 
-// What lies in the program directory before the start, and how the window runs.
+// What lies in the event folder before the start, and how the window runs.
 struct StageSetup {
     QString config{};          // the whole config.a, stored in GBK; none when null
     QByteArray configBytes{};  // or config.a byte for byte; none when null
@@ -62,7 +62,7 @@ public:
     ProgramStage(const ProgramStage&) = delete;
     ProgramStage& operator=(const ProgramStage&) = delete;
 
-    TempProgramDir dir;
+    TempEventFolder dir;
     ScriptedHost host;
 
     // Builds the window on the folder as it is now, as a start of the program would.

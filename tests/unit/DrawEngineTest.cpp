@@ -15,20 +15,20 @@
 
 #include "core/draw/DrawEngine.h"
 #include "core/store/ResultsStore.h"
-#include "support/TempProgramDir.h"
+#include "support/TempEventFolder.h"
 #include "support/ScriptedHost.h"
 
 using namespace quillaro;
-using quillaro::test::TempProgramDir;
+using quillaro::test::TempEventFolder;
 
 namespace {
 
 using Counts = std::array<int32_t, 8>;
 constexpr Counts kStartUpCounts = {1, 2, 4, 8, 10, 15, 20, 50};  // 110 units
 
-// A program directory with the engine and the state it works on.
+// An event folder with the engine and the state it works on.
 struct DrawFixture {
-    TempProgramDir dir;
+    TempEventFolder dir;
     DrawState draw;
     ScriptedHost host;
     DrawEngine engine{draw, dir.files(), host};
@@ -80,7 +80,7 @@ constexpr double kChiSquareBound = 24.32;
 
 TEST(DrawRandom, KnownSequenceFromStateZeroIncludingTheNegativeState) {
     DrawFixture f;
-    f.engine.SeedRandom(0, true);
+    f.draw.RandomState = 0;
     const struct {
         int64_t value;
         int32_t state;
@@ -91,21 +91,20 @@ TEST(DrawRandom, KnownSequenceFromStateZeroIncludingTheNegativeState) {
     }
 }
 
-TEST(DrawRandom, SeedsFromTheWrappingUptimeCounterUnlessExplicit) {
+TEST(DrawRandom, SeedsFromTheWrappingUptimeCounter) {
     DrawFixture f;
+    f.draw.RandomState = 12345;
     f.host.uptime = 0xFFFFFFFFu;  // 49.7 days: the 32-bit pattern of -1
-    f.engine.SeedRandom(12345, false);
+    f.engine.SeedRandom();
     EXPECT_EQ(f.draw.RandomState, -1);
     f.host.uptime = 0x80000000u;
-    f.engine.SeedRandom(0, false);
+    f.engine.SeedRandom();
     EXPECT_EQ(f.draw.RandomState, std::numeric_limits<int32_t>::min());
-    f.engine.SeedRandom(77, true);
-    EXPECT_EQ(f.draw.RandomState, 77);
 }
 
 TEST(DrawRandom, RangeBoundsAreInclusive) {
     DrawFixture f;
-    f.engine.SeedRandom(1, true);
+    f.draw.RandomState = 1;
     bool seen[3] = {};
     for (int i = 0; i < 300; ++i) {
         const int64_t v = f.engine.RandomInRange(-1, 1);

@@ -17,11 +17,11 @@
 #include "core/store/ResultsStore.h"
 #include "support/JournalLineFor.h"
 #include "support/ScriptedHost.h"
-#include "support/TempProgramDir.h"
+#include "support/TempEventFolder.h"
 
 using namespace quillaro;
 using test::JournalLineFor;
-using test::TempProgramDir;
+using test::TempEventFolder;
 
 namespace {
 
@@ -39,7 +39,7 @@ std::vector<qint64> serialsOf(const JournalContents& contents) {
 }  // namespace
 
 TEST(DrawJournal, AFirstAppendWritesTheMarkHeaderAndOneWholeLine) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     const DrawJournal journal(dir.files());
     EXPECT_EQ(journal.nextSerial(), 1);
     JournalEntry win = JournalLineFor(7);
@@ -137,7 +137,7 @@ TEST(DrawJournal, ReadingSkipsWhatIsNoWholeLine) {
 // every line before it; the next append closes the cut one, takes the serial
 // after the last whole line and is read back whole.
 TEST(DrawJournal, ALineCutAtAnyByteIsSkippedAndTheNextStartsAfresh) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     const DrawJournal journal(dir.files());
     for (int n = 1; n <= 3; ++n) {
         JournalEntry e = JournalLineFor(n);
@@ -179,7 +179,7 @@ TEST(DrawJournal, ALineCutAtAnyByteIsSkippedAndTheNextStartsAfresh) {
 // The next serial comes from the end of the file, however far back the last
 // whole line is, and a file of 100,000 lines is read whole.
 TEST(DrawJournal, TheNextSerialFollowsTheLastWholeLineFarBack) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     QByteArray file = DrawJournal::fileStart();
     for (int n = 1; n <= 100000; ++n)
         file += DrawJournal::format(JournalLineFor(n));
@@ -201,7 +201,7 @@ TEST(DrawJournal, TheNextSerialFollowsTheLastWholeLineFarBack) {
 }
 
 TEST(DrawJournal, AJournalThatCannotBeWrittenSaysWhyAndBlocksNothing) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     const DrawJournal journal(dir.files());
     JournalEntry e = JournalLineFor(1);
     // A folder in the file's place.
@@ -256,7 +256,7 @@ TEST(DrawJournal, TheLandingToUndoIsTheLastNotYetUndoneSinceTheLastClearing) {
 
 // The draw's events as lines, read from config.a and jieguo.a after each.
 TEST(DrawRecords, LinesCarryModeUnitsLeftAndCountsAfterTheEvent) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     ScriptedHost host;
     dir.writeText("config.a", QStringLiteral("[zbt]\r\n一=5\r\n三=2\r\n"));
     const ResultsStore results(dir.files());
@@ -308,7 +308,7 @@ TEST(DrawRecords, LinesCarryModeUnitsLeftAndCountsAfterTheEvent) {
 // serials 1, 2, 3 ... each exactly as written, every line the writer saw
 // finished among them; cut lines are skipped and never taken for whole ones.
 TEST(DrawJournal, AWriterKilledAtRandomMomentsLeavesOnlyWholeLinesBehind) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     const DrawJournal journal(dir.files());
     QRandomGenerator random(20260501);
     int cutTails = 0;
@@ -374,7 +374,7 @@ TEST(DrawJournal, SerialsFollowTheLastLineUpToTheLargestAndNoFurther) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TempProgramDir dir;
+        TempEventFolder dir;
         const QByteArray start = DrawJournal::fileStart() + utf8("2026-05-01 09:00:00.000,7,中奖,1,,按概率,,1,\r\n") +
                                  "2026-05-01 09:00:01.000," + c.lastSerial + utf8(",中奖,2,,按概率,,1,\r\n");
         dir.writeBytes(kJournal, start);
@@ -419,7 +419,7 @@ TEST(DrawJournal, TextThatLooksLikeAFormulaIsWrittenAsTextAndReadBackAsItWas) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field.toStdString());
-        TempProgramDir dir;
+        TempEventFolder dir;
         const DrawJournal journal(dir.files());
         JournalEntry line = JournalLineFor(1);
         line.prizeName = c.name;
@@ -435,4 +435,33 @@ TEST(DrawJournal, TextThatLooksLikeAFormulaIsWrittenAsTextAndReadBackAsItWas) {
         EXPECT_EQ(contents.entries[0].prizeName, expected);
         EXPECT_EQ(contents.entries[0].total, expected);
     }
+}
+
+// The totals the journal window shows: every landing, undo and rehearsal
+// counts for its slot whatever clearings lie between; a line of no slot
+// counts nowhere.
+TEST(DrawJournal, TotalsCountEachKindPerSlotAndWhatStands) {
+    JournalTotals totals;
+    auto add = [&totals](JournalKind kind, int slot) {
+        JournalEntry e = JournalLineFor(1);
+        e.kind = kind;
+        e.slot = slot;
+        AddToTotals(totals, e);
+    };
+    add(JournalKind::Win, 3);
+    add(JournalKind::Win, 3);
+    add(JournalKind::Undo, 3);
+    add(JournalKind::Clear, 0);
+    add(JournalKind::Win, 3);
+    add(JournalKind::Rehearsal, 3);
+    add(JournalKind::Win, 8);
+    add(JournalKind::Undo, 1);  // a hand edit: more undone than won
+    add(JournalKind::Win, 0);   // no slot: not a journal line, counts nowhere
+    add(JournalKind::Win, 9);
+    EXPECT_EQ(totals.wins, (std::array<qint64, 8>{0, 0, 3, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(totals.undos, (std::array<qint64, 8>{1, 0, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(totals.rehearsals, (std::array<qint64, 8>{0, 0, 1, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(totals.stands(3), 2);
+    EXPECT_EQ(totals.stands(8), 1);
+    EXPECT_EQ(totals.stands(1), -1);
 }

@@ -7,13 +7,13 @@
 #include "core/draw/DrawModel.h"
 #include "core/store/ResultsStore.h"
 #include "support/ScriptedHost.h"
-#include "support/TempProgramDir.h"
+#include "support/TempEventFolder.h"
 
 using namespace quillaro;
-using test::TempProgramDir;
+using test::TempEventFolder;
 
 TEST(DrawModel, UnderWayFromTheStartPressUntilTheLanding) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     ScriptedHost host;
     DrawModel draw(dir.files(), host);
     QSignalSpy phases(&draw, &DrawModel::phaseChanged);
@@ -37,7 +37,7 @@ TEST(DrawModel, UnderWayFromTheStartPressUntilTheLanding) {
 }
 
 TEST(DrawModel, SaysEachEventOnceItIsInTheRecords) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     ScriptedHost host;
     DrawModel draw(dir.files(), host);
     QSignalSpy wins(&draw, &DrawModel::winRecorded);
@@ -76,7 +76,7 @@ TEST(DrawModel, SaysEachEventOnceItIsInTheRecords) {
 }
 
 TEST(DrawModel, AnUndoTheJournalDoesNotTakeIsNotSaid) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     ScriptedHost host;
     DrawModel draw(dir.files(), host);
     ASSERT_TRUE(draw.recordLanding(2));

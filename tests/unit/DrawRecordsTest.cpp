@@ -4,12 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "core/draw/DrawRecords.h"
+#include "core/store/PrizeNames.h"
 #include "core/store/ResultsStore.h"
 #include "support/ScriptedHost.h"
-#include "support/TempProgramDir.h"
+#include "support/TempEventFolder.h"
 
 using namespace quillaro;
-using test::TempProgramDir;
+using test::TempEventFolder;
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST(DrawRecords, AnEventCutBeforeJieguoIsCompletedAndAnyOtherDifferenceIsLeftAl
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TempProgramDir dir;
+        TempEventFolder dir;
         ScriptedHost host;
         if (!c.journal.isEmpty())
             dir.writeBytes(kJournal, DrawJournal::fileStart() + c.journal);
@@ -85,7 +86,7 @@ TEST(DrawRecords, AnEventCutBeforeJieguoIsCompletedAndAnyOtherDifferenceIsLeftAl
 
 // A difference is told prize by prize, with the name where the prize has one.
 TEST(DrawRecords, ADifferenceIsToldPrizeByPrize) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     ScriptedHost host;
     dir.writeText("config.a", QStringLiteral("[zbt]\r\n名称三=电视机\r\n"));
     dir.writeBytes(kJournal, DrawJournal::fileStart() + line(1, "清空", 0, "j1=0;j2=0;j3=0;j4=0;j5=0;j6=0;j7=0;j8=0") +
@@ -100,10 +101,17 @@ TEST(DrawRecords, ADifferenceIsToldPrizeByPrize) {
     EXPECT_EQ(records.settle().agreement.differingSlots(), std::vector<int>{6});
 }
 
+TEST(DrawRecords, APrizeIsNamedByItsSlotAndItsNameInBrackets) {
+    EXPECT_EQ(PrizeLabel(3, QStringLiteral("电视机")), QStringLiteral("3（电视机）"));
+    EXPECT_EQ(PrizeLabel(6, QString()), QStringLiteral("6"));
+    // A name is shown as typed, even one that looks like a placeholder.
+    EXPECT_EQ(PrizeLabel(1, QStringLiteral("%1 %2")), QStringLiteral("1（%1 %2）"));
+}
+
 // Nothing is counted that the journal did not take: a journal that cannot be
 // written leaves jieguo.a as it was, for a landing, an undo and a clearing.
 TEST(DrawRecords, AnEventTheJournalCannotTakeChangesNothing) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     ScriptedHost host;
     const DrawRecords records(dir.files(), host);
     ASSERT_TRUE(records.recordLanding(2, false));

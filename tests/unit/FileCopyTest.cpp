@@ -12,10 +12,10 @@
 #include <unistd.h>
 
 #include "core/store/FileCopy.h"
-#include "support/TempProgramDir.h"
+#include "support/TempEventFolder.h"
 
 using namespace quillaro;
-using quillaro::test::TempProgramDir;
+using quillaro::test::TempEventFolder;
 
 namespace {
 
@@ -27,7 +27,7 @@ QByteArray pattern(int size, char seed) {
 }
 
 // What lies in the folder of target: only the names expected, no leftovers.
-QStringList entries(const TempProgramDir& dir, const QString& folder = QString()) {
+QStringList entries(const TempEventFolder& dir, const QString& folder = QString()) {
     return QDir(dir.path(folder)).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System,
                                             QDir::Name);
 }
@@ -35,7 +35,7 @@ QStringList entries(const TempProgramDir& dir, const QString& folder = QString()
 }  // namespace
 
 TEST(CopyFileReplacing, ReplacesTheTargetWithTheWholeSource) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     dir.writeBytes("old.jpg", pattern(100, 'a'));
     // Larger than one copy buffer, so the copy runs in several pieces.
     const QByteArray source = pattern(700 * 1024 + 13, 'n');
@@ -57,7 +57,7 @@ TEST(CopyFileReplacing, FailuresKeepThePreviousFile) {
         QString source;
         QString target;
     };
-    TempProgramDir dir;
+    TempEventFolder dir;
     const QByteArray old = pattern(64, 'o');
     dir.writeBytes("target.jpg", old);
     QDir().mkdir(dir.path("folder.jpg"));
@@ -84,7 +84,7 @@ TEST(CopyFileReplacing, FailuresKeepThePreviousFile) {
 }
 
 TEST(CopyFileReplacing, AFileCopiedOntoItselfStaysWhole) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     const QByteArray content = pattern(5000, 's');
     dir.writeBytes("奖品图片/3.jpg", content);
     // The same file, named directly, through "..", and through a link.
@@ -102,7 +102,7 @@ TEST(CopyFileReplacing, AFileCopiedOntoItselfStaysWhole) {
 // write fail after the first bytes (even for root, unlike a read-only
 // folder). Run in a child so the limit stays there.
 TEST(CopyFileReplacing, AWriteFailingHalfwayLeavesTheOldFileAndNoRemains) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     const QByteArray old = pattern(1000, 'o');
     dir.writeBytes("底图.jpg", old);
     dir.writeBytes("big.jpg", pattern(2 * 1024 * 1024, 'b'));
@@ -125,7 +125,7 @@ TEST(CopyFileReplacing, AWriteFailingHalfwayLeavesTheOldFileAndNoRemains) {
 }
 
 TEST(ReadWholeFile, GivesTheWholeRegularFileWithinTheLimitElseNothing) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     dir.writeBytes("small.jpg", pattern(300, 'p'));
     dir.writeBytes("empty.jpg", QByteArray());
     QDir().mkdir(dir.path("folder.jpg"));

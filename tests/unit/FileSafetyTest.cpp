@@ -25,17 +25,17 @@
 #include "core/store/SettingsStore.h"
 #include "core/draw/DrawRecords.h"
 #include "support/ReadOnlyFolder.h"
-#include "support/TempProgramDir.h"
+#include "support/TempEventFolder.h"
 #include "support/ScriptedHost.h"
 
 using namespace quillaro;
-using quillaro::test::TempProgramDir;
+using quillaro::test::TempEventFolder;
 
 namespace {
 
 QString S(const char16_t* s) { return QString::fromUtf16(s); }
 
-// A program directory on a tmpfs of its own, filled to the last block. Needs
+// An event folder on a tmpfs of its own, filled to the last block. Needs
 // root (as in CI); elsewhere the test says why it is skipped.
 class FullDisk {
 public:
@@ -55,7 +55,7 @@ public:
             ::umount2(QFile::encodeName(dir_.path("")).constData(), MNT_DETACH);
     }
 
-    const TempProgramDir& dir() const { return dir_; }
+    const TempEventFolder& dir() const { return dir_; }
     bool mounted() const { return mounted_; }
     const std::string& skipReason() const { return skipReason_; }
 
@@ -72,7 +72,7 @@ public:
     }
 
 private:
-    TempProgramDir dir_;
+    TempEventFolder dir_;
     bool mounted_ = false;
     std::string skipReason_;
 };
@@ -101,7 +101,7 @@ QStringList entries(const QString& folder) {
 TEST(FullDisk, NoWriteReplacesAFileItCouldNotComplete) {
     FullDisk disk;
     SKIP_WITHOUT_TMPFS(disk);
-    const TempProgramDir& dir = disk.dir();
+    const TempEventFolder& dir = disk.dir();
     // Large enough that the rewrite cannot fit in what a full disk has left.
     QByteArray config = ini::Encode(S(u"[zbt]\r\n界面大小=全屏\r\n主标题="));
     config += QByteArray(12000, 'x') + "\r\n" + ini::Encode(S(u"一=5\r\n二=6\r\n"));
@@ -151,7 +151,7 @@ TEST(FullDisk, ALandingTheJournalCannotTakeLeavesBothRecordsAsTheyWere) {
         SCOPED_TRACE(journalThere ? "a journal ending 10 bytes before a block's end" : "no journal yet");
         FullDisk disk;
         SKIP_WITHOUT_TMPFS(disk);
-        const TempProgramDir& dir = disk.dir();
+        const TempEventFolder& dir = disk.dir();
         ScriptedHost host;
         const DrawRecords records(dir.files(), host);
         dir.writeBytes("config.a", ini::Encode(S(u"[zbt]\r\n一=5\r\n")));
@@ -180,6 +180,60 @@ TEST(FullDisk, ALandingTheJournalCannotTakeLeavesBothRecordsAsTheyWere) {
     }
 }
 
+// An append the disk takes only in part (the file's last block has 10 bytes
+// free) is cut off again; a file the append made is removed.
+TEST(FullDisk, AnAppendTheDiskDoesNotTakeWholeLeavesTheFileAsItWas) {
+    FullDisk disk;
+    SKIP_WITHOUT_TMPFS(disk);
+    const TempEventFolder& dir = disk.dir();
+    const QByteArray before = pattern(4096 - 10, 'a');
+    dir.writeBytes("log", before);
+    disk.fill();
+    for (const char* name : {"log", "new"}) {
+        SCOPED_TRACE(name);
+        AppendingFile file(dir.path(name));
+        ASSERT_TRUE(file.open());
+        const WriteResult appended = file.append(pattern(100, 'z'));
+        EXPECT_FALSE(appended.ok);
+        EXPECT_EQ(appended.reason, reasons::kDiskFull);
+    }
+    EXPECT_EQ(dir.readBytes("log"), before);
+    EXPECT_FALSE(dir.exists("new"));
+}
+
+TEST(AppendingFile, AddsAtTheEndMakesAMissingFileAndRefusesWhatIsNoFile) {
+    TempEventFolder dir;
+    {
+        AppendingFile file(dir.path("log"));
+        ASSERT_TRUE(file.open());
+        EXPECT_EQ(file.sizeAtOpen(), 0);
+        ASSERT_TRUE(file.append("ab"));
+        ASSERT_TRUE(file.append("cd"));
+    }
+    {
+        AppendingFile file(dir.path("log"));
+        ASSERT_TRUE(file.open());
+        EXPECT_EQ(file.sizeAtOpen(), 4);
+        // What is there can be read before appending.
+        char first = 0;
+        ASSERT_EQ(::pread(file.descriptor(), &first, 1, 0), 1);
+        EXPECT_EQ(first, 'a');
+        ASSERT_TRUE(file.append("ef"));
+    }
+    EXPECT_EQ(dir.readBytes("log"), QByteArray("abcdef"));
+
+    // A folder, and a pipe nobody reads: refused at once, not waited on.
+    ASSERT_TRUE(QDir().mkpath(dir.path("folder")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.path("pipe")).constData(), 0600), 0);
+    for (const char* name : {"folder", "pipe"}) {
+        AppendingFile file(dir.path(name));
+        const WriteResult opened = file.open();
+        EXPECT_FALSE(opened.ok) << name;
+        EXPECT_FALSE(opened.reason.isEmpty()) << name;
+        EXPECT_FALSE(file.append("x").ok) << name;
+    }
+}
+
 // Reading and rewriting files of every encoding and line end an editor may
 // leave: the values are found, and a rewrite keeps the file's own form.
 TEST(SettingsEncodings, EachEncodingAndLineEndIsReadAndKept) {
@@ -199,7 +253,7 @@ TEST(SettingsEncodings, EachEncodingAndLineEndIsReadAndKept) {
             SCOPED_TRACE(std::string(e.name) + " with " + (end[0] == '\r' ? (end[1] ? "CR LF" : "CR") : "LF"));
             const QString eol = QString::fromLatin1(end);
             auto file = [&](const QString& text) { return e.bom + e.encode(QString(text).replace("|", eol)); };
-            TempProgramDir dir;
+            TempEventFolder dir;
             dir.writeBytes("config.a", file(S(u"[zbt]|主标题=春季抽奖|lx=真|一=5|[yanse]|主标题字体=宋体|")));
             const QString path = dir.files().settingsFile();
             EXPECT_EQ(ReadSetting(path, "zbt", S(u"主标题")), S(u"春季抽奖"));
@@ -217,7 +271,7 @@ TEST(SettingsEncodings, EachEncodingAndLineEndIsReadAndKept) {
 // A UTF-8 file with only ASCII in it stays as it is; a GBK file whose only
 // Chinese character happens to be valid two-byte UTF-8 is still GBK.
 TEST(SettingsEncodings, AmbiguousFilesAreReadAsBefore) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     dir.writeBytes("config.a", ini::Encode(S(u"[zbt]\r\n一=3\r\n")));
     EXPECT_EQ(ReadSetting(dir.files().settingsFile(), "zbt", S(u"一")), "3");
     ASSERT_TRUE(WriteSetting(dir.files().settingsFile(), "zbt", S(u"二"), "4"));
@@ -227,7 +281,7 @@ TEST(SettingsEncodings, AmbiguousFilesAreReadAsBefore) {
 // The won counts of a results file an editor saved with a byte-order mark
 // still keep the prizes given out of the box.
 TEST(SettingsEncodings, AResultsFileWithAByteOrderMarkKeepsItsWins) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     dir.writeText("config.a", S(u"[zbt]\r\n一=5\r\n二=1\r\n"));
     dir.writeBytes("jieguo.a", "\xEF\xBB\xBF[zjjg]\r\nj1=5\r\n");
     ScriptedHost host;
@@ -261,7 +315,7 @@ TEST(StrangeSettingsFiles, AreLeftAloneWithAReason) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempProgramDir dir;
+        TempEventFolder dir;
         const QString path = dir.files().settingsFile();
         c.make(path);
         const QFileInfo before(path);
@@ -283,7 +337,7 @@ TEST(StrangeSettingsFiles, AreLeftAloneWithAReason) {
 TEST(StrangeSettingsFiles, AnUnreadableFileIsNotReplaced) {
     if (geteuid() == 0)
         GTEST_SKIP() << "root reads every file";
-    TempProgramDir dir;
+    TempEventFolder dir;
     dir.writeBytes("config.a", "[zbt]\r\nk=v\r\n");
     QFile::setPermissions(dir.path("config.a"), QFileDevice::WriteOwner);
     EXPECT_FALSE(WriteSetting(dir.files().settingsFile(), "zbt", "k", "w"));
@@ -293,7 +347,7 @@ TEST(StrangeSettingsFiles, AnUnreadableFileIsNotReplaced) {
 
 // Temporary files of our own naming go; anything else stays.
 TEST(LeftoverTemporaries, OnlyOurOwnAreRemoved) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     const QStringList ours = {"config.a.Ab12Cd", "jieguo.a.xY98zW", "底图.jpg.000000", "奖品图片/3.jpg.QwErTy",
                               "wav/bjyy.mp3.a1b2c3"};
     const QStringList theirs = {"config.a", "config.a.bak", "jieguo.a.1234567", "jieguo.a.12345", "底图.jpg",
@@ -371,7 +425,7 @@ struct Immutable {
 // One copy per folder, whatever path names it; a copy that dies lets go, and
 // taking the lock makes nothing in the folder.
 TEST(FolderLock, OneHolderAtATimeAndDeadHoldersDoNotCount) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     const QString link = QDir::cleanPath(dir.path("")) + QStringLiteral("-链接");
     ASSERT_TRUE(QFile::link(dir.path(""), link));
     {
@@ -423,7 +477,7 @@ TEST(FolderLock, StrangeFilesAtTheOldLockNameNeitherBlockNorFoolIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TempProgramDir dir;
+        TempEventFolder dir;
         const QString path = dir.path(oldName);
         ASSERT_TRUE(c.make(path));
         std::unique_ptr<Immutable> immutable;
@@ -473,7 +527,7 @@ TEST(FolderLock, ASecondCopyIsRefusedOnAFullDiskAndOnAReadOnlyFolder) {
     }
     {
         SCOPED_TRACE("a read-only folder");
-        TempProgramDir dir;
+        TempEventFolder dir;
         const test::ReadOnlyFolder readOnly(dir.path(""));
         if (!readOnly.ok())
             GTEST_SKIP() << readOnly.skipReason();

@@ -15,10 +15,10 @@
 
 #include "core/picture/Picture.h"
 #include "support/PictureBytes.h"
-#include "support/TempProgramDir.h"
+#include "support/TempEventFolder.h"
 
 using namespace quillaro;
-using quillaro::test::TempProgramDir;
+using quillaro::test::TempEventFolder;
 
 namespace {
 
@@ -66,7 +66,7 @@ QByteArray declaring(QByteArray jpeg, QSize size, std::optional<uchar> lumaSampl
     return jpeg;
 }
 
-Picture shownFromFile(const TempProgramDir& dir, const QByteArray& bytes) {
+Picture shownFromFile(const TempEventFolder& dir, const QByteArray& bytes) {
     const QString path = dir.path("1.jpg");
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -87,7 +87,7 @@ TEST(LargePictures, PhotosOfTensOfMegapixelsAreDecodedScaledDown) {
                           {"9000 x 8000, progressive", halvesJpeg(QSize(9000, 8000), true)}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempProgramDir dir;
+        TempEventFolder dir;
         const Picture picture = shownFromFile(dir, c.bytes);
         ASSERT_FALSE(picture.image.isNull());
         EXPECT_EQ(picture.image.size(), QSize(Picture::kMaxDecodedSide, 1422));
@@ -125,7 +125,7 @@ TEST(LargePictures, TinyFilesDeclaringHugePicturesStayEmpty) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_LT(c.bytes.size(), 1024);
-        TempProgramDir dir;
+        TempEventFolder dir;
         const Picture picture = shownFromFile(dir, c.bytes);
         EXPECT_FALSE(picture.isEmpty());  // read, kept as the file is
         EXPECT_TRUE(picture.image.isNull());
@@ -136,7 +136,7 @@ TEST(LargePictures, ThePicturesOnTheScreenAtOnceAreNeverDecodedAgainWhateverThei
     // Nine files (eight prizes and the background) of a ninth of the bound
     // and more each: a small picture followed by bytes a decoder ignores,
     // standing for 200 MP photos of 30-40 MB.
-    TempProgramDir dir;
+    TempEventFolder dir;
     QByteArray bytes = halvesJpeg(QSize(16, 16), false);
     bytes.append(QByteArray(Picture::kCacheBytes / 8, '\0'));
     QStringList paths;

@@ -6,11 +6,11 @@
 #include <QFile>
 #include <QImage>
 
-#include "support/TempProgramDir.h"
+#include "support/TempEventFolder.h"
 #include "core/picture/Picture.h"
 
 using namespace quillaro;
-using quillaro::test::TempProgramDir;
+using quillaro::test::TempEventFolder;
 
 namespace {
 void saveSolid(const QString& path, QColor colour, QSize size = {40, 30}, const char* format = "BMP") {
@@ -26,11 +26,11 @@ QColor centre(const Picture& picture) {
 TEST(PictureCache, AReplacedFileIsDecodedAgainHoweverItWasReplaced) {
     struct Case {
         const char* name;
-        void (*replace)(const TempProgramDir& dir, const QString& path);
+        void (*replace)(const TempEventFolder& dir, const QString& path);
     };
     const Case cases[] = {
         {"rewritten in place, same size and time",
-         [](const TempProgramDir&, const QString& path) {
+         [](const TempEventFolder&, const QString& path) {
              const QDateTime time = QFileInfo(path).lastModified();
              saveSolid(path, Qt::blue);
              QFile file(path);
@@ -38,7 +38,7 @@ TEST(PictureCache, AReplacedFileIsDecodedAgainHoweverItWasReplaced) {
              ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
          }},
         {"moved over it, same size and time",
-         [](const TempProgramDir& dir, const QString& path) {
+         [](const TempEventFolder& dir, const QString& path) {
              const QString other = dir.path("other.bmp");
              saveSolid(other, Qt::blue);
              QFile file(other);
@@ -50,7 +50,7 @@ TEST(PictureCache, AReplacedFileIsDecodedAgainHoweverItWasReplaced) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempProgramDir dir;
+        TempEventFolder dir;
         const QString path = dir.path("1.bmp");
         saveSolid(path, Qt::red);
         ASSERT_EQ(centre(Picture::fromFile(path)), QColor(Qt::red));
@@ -60,7 +60,7 @@ TEST(PictureCache, AReplacedFileIsDecodedAgainHoweverItWasReplaced) {
 }
 
 TEST(PictureCache, ATouchedFileIsNotDecodedAgain) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     const QString path = dir.path("1.bmp");
     saveSolid(path, Qt::red);
     const qint64 decoded = Picture::fromFile(path).image.cacheKey();
@@ -74,7 +74,7 @@ TEST(PictureCache, ATouchedFileIsNotDecodedAgain) {
 }
 
 TEST(PictureCache, KeepsNoMoreThanItsBound) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     // Each decodes to 1600 x 1600 x 4 bytes, about 10 MB: thirty are more
     // than the bound holds.
     for (int n = 0; n < 30; ++n) {

@@ -3,13 +3,13 @@
 #include <QDir>
 
 #include "core/store/ResultsStore.h"
-#include "support/TempProgramDir.h"
+#include "support/TempEventFolder.h"
 
 using namespace quillaro;
-using quillaro::test::TempProgramDir;
+using quillaro::test::TempEventFolder;
 
 TEST(ResultsStore, WonCountsLiveInZjjgOfJieguo) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     const ResultsStore store(dir.files());
     EXPECT_EQ(store.ReadWonCount(3), "");  // no file yet
     EXPECT_FALSE(dir.exists("jieguo.a"));
@@ -28,7 +28,7 @@ TEST(ResultsStore, WonCountsLiveInZjjgOfJieguo) {
 }
 
 TEST(ResultsStore, SlotsOutsideOneToEightAreNeitherReadNorWritten) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     dir.writeBytes("jieguo.a", "[zjjg]\r\nj0=4\r\nj9=5\r\n");
     const ResultsStore store(dir.files());
     for (int slot : {0, 9, -1}) {
@@ -40,13 +40,13 @@ TEST(ResultsStore, SlotsOutsideOneToEightAreNeitherReadNorWritten) {
 
 TEST(ResultsStore, ClearingWritesZeroToAllEightKeysInOrder) {
     {
-        TempProgramDir dir;  // no file: created with j1..j8 in order
+        TempEventFolder dir;  // no file: created with j1..j8 in order
         ASSERT_TRUE(ResultsStore(dir.files()).ClearWonCounts());
         EXPECT_EQ(dir.readBytes("jieguo.a"),
                   QByteArray("[zjjg]\r\nj1=0\r\nj2=0\r\nj3=0\r\nj4=0\r\nj5=0\r\nj6=0\r\nj7=0\r\nj8=0\r\n"));
     }
     {
-        TempProgramDir dir;  // keys of earlier wins stay where they are
+        TempEventFolder dir;  // keys of earlier wins stay where they are
         dir.writeBytes("jieguo.a", "[zjjg]\r\nj5=3\r\nj2=1.5\r\n");
         ASSERT_TRUE(ResultsStore(dir.files()).ClearWonCounts());
         EXPECT_EQ(dir.readBytes("jieguo.a"),
@@ -55,13 +55,13 @@ TEST(ResultsStore, ClearingWritesZeroToAllEightKeysInOrder) {
 }
 
 TEST(ResultsStore, FailedWritesAreReported) {
-    // A program directory that does not exist.
+    // An event folder that does not exist.
     const ResultsStore missing(ProgramFiles(QDir::tempPath() + "/quillaro-no-such-dir/sub"));
     EXPECT_FALSE(missing.WriteWonCount(1, "1"));
     EXPECT_FALSE(missing.ClearWonCounts());
 
     // jieguo.a is a folder.
-    TempProgramDir dir;
+    TempEventFolder dir;
     ASSERT_TRUE(QDir().mkpath(dir.path("jieguo.a")));
     const ResultsStore blocked(dir.files());
     EXPECT_FALSE(blocked.WriteWonCount(4, "1"));

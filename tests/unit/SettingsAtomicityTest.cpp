@@ -11,10 +11,10 @@
 #include <unistd.h>
 
 #include "core/store/SettingsStore.h"
-#include "support/TempProgramDir.h"
+#include "support/TempEventFolder.h"
 
 using namespace quillaro;
-using quillaro::test::TempProgramDir;
+using quillaro::test::TempEventFolder;
 
 namespace {
 constexpr int kKeys = 10;
@@ -40,7 +40,7 @@ void seedKeys(const QString& file) {
 }  // namespace
 
 TEST(SettingsAtomicity, AReaderNeverSeesATornFile) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     const QString file = dir.files().settingsFile();
     seedKeys(file);
     std::atomic<bool> done{false};
@@ -64,7 +64,7 @@ TEST(SettingsAtomicity, AReaderNeverSeesATornFile) {
 }
 
 TEST(SettingsAtomicity, KillingAWriterLeavesACompleteFile) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     const QString file = dir.files().settingsFile();
     seedKeys(file);
     for (int round = 0; round < 40; ++round) {

@@ -3,10 +3,10 @@
 #include "core/store/SettingsStore.h"
 #include "core/text/Messages.h"
 #include "support/ReadOnlyFolder.h"
-#include "support/TempProgramDir.h"
+#include "support/TempEventFolder.h"
 
 using namespace quillaro;
-using quillaro::test::TempProgramDir;
+using quillaro::test::TempEventFolder;
 
 namespace {
 QString S(const char16_t* s) { return QString::fromUtf16(s); }
@@ -45,7 +45,7 @@ TEST(ReadSetting, FollowsTheProfileFileRules) {
         {"leading controls skipped in names", "[zbt]\r\nk=v\r\n", u" \tzbt", u"\x01k", u"v"},
     };
     for (const Case& c : cases) {
-        TempProgramDir dir;
+        TempEventFolder dir;
         dir.writeBytes(QStringLiteral("config.a"), c.file);
         EXPECT_EQ(ReadSetting(dir.files().settingsFile(), S(c.section), S(c.key), QStringLiteral("")),
                   S(c.expected))
@@ -54,7 +54,7 @@ TEST(ReadSetting, FollowsTheProfileFileRules) {
 }
 
 TEST(ReadSetting, MissingFileSectionOrKeyGivesTheDefault) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     const QString file = dir.files().settingsFile();
     EXPECT_EQ(ReadSetting(file, "zbt", "k"), QString());
     EXPECT_EQ(ReadSetting(file, "zbt", "k", "d"), "d");
@@ -67,7 +67,7 @@ TEST(ReadSetting, MissingFileSectionOrKeyGivesTheDefault) {
 }
 
 TEST(ReadSetting, EmptyNameAfterSkippingControlsGivesEmptyText) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     dir.writeBytes("config.a", "[zbt]\r\nk=v\r\n");
     const QString file = dir.files().settingsFile();
     EXPECT_EQ(ReadSetting(file, " \t", "k", "d"), "");
@@ -78,7 +78,7 @@ TEST(ReadSetting, EmptyNameAfterSkippingControlsGivesEmptyText) {
 }
 
 TEST(ReadSetting, LongValuesAreCutAt10239Bytes) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     const QByteArray longValue(20000, 'x');
     dir.writeBytes("config.a", "[zbt]\r\nk=" + longValue + "\r\n");
     EXPECT_EQ(ReadSetting(dir.files().settingsFile(), "zbt", "k").size(), 10239);
@@ -89,7 +89,7 @@ TEST(ReadSetting, LongValuesAreCutAt10239Bytes) {
 }
 
 TEST(WriteSetting, CreatesFileSectionsAndKeysInOrder) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     const QString file = dir.files().settingsFile();
     EXPECT_TRUE(WriteSetting(file, "zbt", S(u"界面大小"), S(u"全屏")));
     EXPECT_EQ(dir.readBytes("config.a"), ini::Encode(S(u"[zbt]\r\n界面大小=全屏\r\n")));
@@ -101,7 +101,7 @@ TEST(WriteSetting, CreatesFileSectionsAndKeysInOrder) {
 }
 
 TEST(WriteSetting, RewritesAnExistingLineInPlace) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     const QString file = dir.files().settingsFile();
     dir.writeBytes("config.a", "; kept\n[ZBT]\nA=1\nLX=old\n\n[other]\nlx=x\n");
     EXPECT_TRUE(WriteSetting(file, "zbt", "lx", "new"));
@@ -113,7 +113,7 @@ TEST(WriteSetting, RewritesAnExistingLineInPlace) {
 }
 
 TEST(WriteSetting, RoundTripsTextsThroughGbkBytes) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     const QString file = dir.files().settingsFile();
     const QString values[] = {S(u"某某大卖场购物有奖活动"), S(u"--- 现场抽奖仪式 ---"), S(u"€ 𠀀 emoji 🎉"), QString()};
     for (const QString& v : values) {
@@ -129,7 +129,7 @@ TEST(WriteSetting, RoundTripsTextsThroughGbkBytes) {
 }
 
 TEST(WriteSetting, KeepsForeignBytesOfOtherLines) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     const QByteArray odd("[zbt]\r\nx=\xff\xfe\x80\r\n");
     dir.writeBytes("config.a", odd);
     EXPECT_TRUE(WriteSetting(dir.files().settingsFile(), "zbt", "k", "v"));
@@ -137,7 +137,7 @@ TEST(WriteSetting, KeepsForeignBytesOfOtherLines) {
 }
 
 TEST(WriteSetting, ALineBreakInAValueCannotSplitTheFile) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     const QString file = dir.files().settingsFile();
     EXPECT_TRUE(WriteSetting(file, "zbt", "k", "a\r\n[evil]\nb"));
     EXPECT_EQ(ReadSetting(file, "zbt", "k"), "a  [evil] b");
@@ -148,7 +148,7 @@ TEST(WriteSetting, ALineBreakInAValueCannotSplitTheFile) {
 // without write permission for anyone else): its settings read as usual, and
 // a change is refused with the reason.
 TEST(WriteSetting, ReportsFailureInAReadOnlyFolder) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     dir.writeBytes("config.a", "[zbt]\r\nk=v\r\n");
     const QString file = dir.files().settingsFile();
     {
@@ -164,6 +164,6 @@ TEST(WriteSetting, ReportsFailureInAReadOnlyFolder) {
 }
 
 TEST(WriteSetting, ReportsFailureWhenTheFolderIsMissing) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     EXPECT_FALSE(WriteSetting(dir.path("no/such/folder/config.a"), "zbt", "k", "v"));
 }

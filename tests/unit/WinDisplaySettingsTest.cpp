@@ -7,13 +7,13 @@
 #include "core/store/DisplaySettings.h"
 #include "core/store/PrizeNames.h"
 #include "core/store/SettingsStore.h"
-#include "support/TempProgramDir.h"
+#include "support/TempEventFolder.h"
 
 using namespace quillaro;
-using quillaro::test::TempProgramDir;
+using quillaro::test::TempEventFolder;
 
 TEST(PrizeNames, EachSlotReadsItsOwnKeyWithoutSurroundingBlanks) {
-    TempProgramDir dir;
+    TempEventFolder dir;
     dir.writeText(QStringLiteral("config.a"),
                   QStringLiteral("[zbt]\r\n一=5\r\n名称一=电动车\r\n名称三=  二等奖 电饭煲  \r\n名称八=\"谢谢参与\"\r\n"
                                  "名称五=\r\n[yanse]\r\n名称二=not this section\r\n"));
@@ -25,7 +25,7 @@ TEST(PrizeNames, EachSlotReadsItsOwnKeyWithoutSurroundingBlanks) {
     EXPECT_EQ(ReadPrizeName(dir.files(), 9), QString());
 
     // No file at all: no names.
-    TempProgramDir empty;
+    TempEventFolder empty;
     EXPECT_EQ(ReadPrizeNames(empty.files()), (std::array<QString, 8>{}));
 }
 
@@ -51,7 +51,7 @@ TEST(WinDisplaySettings, StoredValuesReadAsTheirSwitchSays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "(missing)");
-        TempProgramDir dir;
+        TempEventFolder dir;
         QString config = QStringLiteral("[zbt]\r\n");
         if (c.stored) {
             for (const SettingKey& key : {keys::kWinnerBanner, keys::kSlowLanding, keys::kHighlightStyle})
@@ -71,10 +71,10 @@ TEST(WinDisplaySettings, StoredValuesReadAsTheirSwitchSays) {
 // reads back as stored, a size as the pixels it is applied as; written into
 // a new file and read again, the value is the same.
 TEST(DisplaySettings, ReadWriteAndReadAgain) {
-    TempProgramDir empty;
+    TempEventFolder empty;
     EXPECT_EQ(ReadDisplaySettings(SettingsFile(empty.files().settingsFile())), DisplaySettings{});
 
-    TempProgramDir dir;
+    TempEventFolder dir;
     dir.writeText(QStringLiteral("config.a"),
                   QStringLiteral("[zbt]\r\n奖品图片宽=300.7\r\n奖品图片高=-9\r\n滚动速度=abc\r\n禁用特效=真\r\n"
                                  "自动停止=2.5\r\n计次=3\r\n中奖横幅=假\r\n减速停止=真\r\n高亮样式=光圈\r\n"));
@@ -92,7 +92,7 @@ TEST(DisplaySettings, ReadWriteAndReadAgain) {
     EXPECT_EQ(read, expected);
     EXPECT_EQ(ResultPictureSize(read), QSize(300, 0));
 
-    TempProgramDir copy;
+    TempEventFolder copy;
     SettingsFile written(copy.files().settingsFile());
     WriteDisplaySettings(written, read);
     ASSERT_TRUE(written.save());

@@ -36,24 +36,16 @@ int PoolSlotAt(const PrizePool& pool, int64_t k) {
 DrawEngine::DrawEngine(DrawState& state, const ProgramFiles& files, Host& host)
     : state_(state), files_(files), results_(files), host_(host) {}
 
-namespace {
-DrawMode modeIn(const SettingsFile& settings) {
-    return settings.read(keys::kDrawMode) == kTrue ? DrawMode::ByProbability : DrawMode::ByQuantity;
-}
-}  // namespace
-
-DrawMode DrawEngine::mode() const { return modeIn(SettingsFile(files_.settingsFile())); }
+DrawMode DrawEngine::mode() const { return DrawModeOf(SettingsFile(files_.settingsFile())); }
 
 int64_t DrawEngine::RebuildPool() {
     state_.PrizePool = {};
     // Each file is read once per press, whatever its size.
     const SettingsFile settings(files_.settingsFile());
-    if (modeIn(settings) == DrawMode::ByQuantity) {
+    if (DrawModeOf(settings) == DrawMode::ByQuantity) {
         const std::array<QString, 8> won = results_.ReadWonCounts();
-        for (int i = 0; i < 8; ++i) {
-            const double quantity = TextToNumber(settings.read(keys::kUnitCounts[i]));
-            state_.SlotCounts[i] = TruncateToInt(quantity - TextToNumber(won[i]));
-        }
+        for (int i = 0; i < 8; ++i)
+            state_.SlotCounts[i] = UnitsLeft(settings.read(keys::kUnitCounts[i]), won[i]);
     }
     for (int i = 0; i < 8; ++i)
         state_.PrizePool.units[i] = std::max<int64_t>(state_.SlotCounts[i], 0);
@@ -64,7 +56,7 @@ int DrawEngine::DrawWinner() {
     const int64_t length = state_.PrizePool.length();
     if (length < 1)
         return 0;
-    SeedRandom(0, false);
+    SeedRandom();
     return PoolSlotAt(state_.PrizePool, RandomInRange(1, length));
 }
 
@@ -72,9 +64,7 @@ WriteResult DrawEngine::RecordWin(int slot) {
     return results_.UpdateWonCount(slot, [](const QString& won) { return NumberToText(TextToNumber(won) + 1); });
 }
 
-void DrawEngine::SeedRandom(int32_t value, bool isExplicit) {
-    state_.RandomState = isExplicit ? value : static_cast<int32_t>(host_.uptimeMs());
-}
+void DrawEngine::SeedRandom() { state_.RandomState = static_cast<int32_t>(host_.uptimeMs()); }
 
 int64_t DrawEngine::RandomInRange(int64_t low, int64_t high) {
     int64_t t = nextValue(state_.RandomState);

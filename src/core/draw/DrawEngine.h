@@ -3,6 +3,7 @@
 // own pseudo-random generator and the recording of a win in jieguo.a.
 #include <cstdint>
 
+#include "core/draw/DrawRules.h"
 #include "core/draw/DrawState.h"
 #include "core/draw/PrizePool.h"
 #include "core/store/ProgramFiles.h"
@@ -10,11 +11,6 @@
 #include "core/host/Host.h"
 
 namespace quillaro {
-
-// Key "lx" of section "zbt" in config.a: exactly "真" draws by probability (a
-// drawn unit goes back into the box), anything else by prize quantity (a won
-// unit stays out until the results are cleared).
-enum class DrawMode { ByQuantity, ByProbability };
 
 // The slot (1..8) of entry k (1 .. pool.length()) of the box laid out as a list:
 // all units of slot 1, then all of slot 2, and so on. 0 when k is outside.
@@ -39,9 +35,9 @@ public:
     // could not be written (the caller shows kWinNotSavedMessage).
     WriteResult RecordWin(int slot);
 
-    // RandomState becomes value when isExplicit, else the uptime counter's
-    // 32-bit pattern.
-    void SeedRandom(int32_t value, bool isExplicit);
+    // RandomState becomes the uptime counter's 32-bit pattern. (A test that
+    // wants a known sequence sets DrawState::RandomState itself.)
+    void SeedRandom();
 
     // Steps the generator and returns a number in [low, high]. For ranges up
     // to 2^31 numbers one step decides it; wider ranges (boxes of more than

@@ -12,7 +12,8 @@ namespace quillaro {
 // The box is empty: no prizes set yet, or every unit has been won.
 inline constexpr int kEmptyBoxStyle = kOkOnly | kInformation;
 
-// The win was drawn and shown, but jieguo.a could not be written.
-inline constexpr int kWinNotSavedStyle = kOkOnly | kInformation;
+// A draw event (a landing, its journal line, an undo) stands and is shown,
+// but a record of it could not be written.
+inline constexpr int kNotSavedStyle = kOkOnly | kInformation;
 
 }  // namespace quillaro

@@ -3,10 +3,12 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "core/draw/DrawRules.h"
 #include "core/store/PrizeNames.h"
 #include "core/store/ResultsStore.h"
 #include "core/store/SettingsStore.h"
 #include "core/text/TextNumber.h"
+#include "core/text/TimeText.h"
 
 namespace quillaro {
 
@@ -14,7 +16,10 @@ namespace {
 
 QString countOrZero(const QString& stored) { return stored.isEmpty() ? QStringLiteral("0") : stored; }
 
-const QString kTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz");
+// How the journal names the mode config.a is set to.
+QString journalMode(const SettingsFile& settings) {
+    return DrawModeOf(settings) == DrawMode::ByProbability ? kJournalByProbability : kJournalByQuantity;
+}
 
 // Every slot but except agrees with the journal.
 bool othersAgree(const CountsAgreement& a, int except) {
@@ -153,17 +158,14 @@ WriteResult DrawRecords::settleBeforeWriting() const {
 
 JournalEntry DrawRecords::lineFor(JournalKind kind, int slot, const QString& total) const {
     const SettingsFile settings(files_.settingsFile());
-    const bool byProbability = settings.read(keys::kDrawMode) == kTrue;
     JournalEntry line;
-    line.time = host_.localTime().toString(kTimeFormat);
+    line.time = TimeText(host_.localTime());
     line.kind = kind;
     line.slot = slot;
     line.prizeName = PrizeName(settings, slot);
-    line.mode = byProbability ? kJournalByProbability : kJournalByQuantity;
-    if (!byProbability) {
-        const double quantity = TextToNumber(settings.read(keys::kUnitCounts[slot - 1]));
-        line.left = QString::number(std::max(0, TruncateToInt(quantity - TextToNumber(total))));
-    }
+    line.mode = journalMode(settings);
+    if (DrawModeOf(settings) == DrawMode::ByQuantity)
+        line.left = UnitsLeftText(settings.read(keys::kUnitCounts[slot - 1]), total);
     line.total = countOrZero(total);
     return line;
 }
@@ -234,9 +236,9 @@ WriteResult DrawRecords::recordClearing() const {
         return WriteResult::failure(reasons::kUnreadable);
     const SettingsFile settings(files_.settingsFile());
     JournalEntry line;
-    line.time = host_.localTime().toString(kTimeFormat);
+    line.time = TimeText(host_.localTime());
     line.kind = JournalKind::Clear;
-    line.mode = settings.read(keys::kDrawMode) == kTrue ? kJournalByProbability : kJournalByQuantity;
+    line.mode = journalMode(settings);
     line.total = countsText(before);
     if (const WriteResult journalled = DrawJournal(files_).append(line); !journalled)
         return journalled;
@@ -247,10 +249,7 @@ QString DrawRecords::describeDifference(const CountsAgreement& agreement) const 
     const std::array<QString, 8> names = ReadPrizeNames(files_);
     QStringList lines;
     for (int slot : agreement.differingSlots()) {
-        const QString prize = names[slot - 1].isEmpty()
-                                  ? QString::number(slot)
-                                  : QString::number(slot) + QStringLiteral("（") + names[slot - 1] + QStringLiteral("）");
-        lines << kCountsDifferLine.arg(prize, countOrZero(agreement.counted[slot - 1]),
+        lines << kCountsDifferLine.arg(PrizeLabel(slot, names[slot - 1]), countOrZero(agreement.counted[slot - 1]),
                                        NumberToText(*agreement.journalled[slot - 1]));
     }
     return lines.join(QStringLiteral("\r\n"));

@@ -1,6 +1,5 @@
 #include "core/store/DrawJournal.h"
 
-#include <QFile>
 #include <QSet>
 
 #include <array>
@@ -11,14 +10,25 @@
 #include <unistd.h>
 
 #include "core/store/SafeFile.h"
+#include "core/text/TimeText.h"
+#include "core/text/Utf8.h"
 
 namespace quillaro {
 
 namespace {
 
-constexpr char kBom[] = "\xEF\xBB\xBF";
-constexpr int kFields = 9;
-const QByteArray kHeader = QStringLiteral("时间,序号,类型,奖项,奖品名称,方式,剩余,累计,撤销序号").toUtf8();
+constexpr int kFields = kJournalColumnCount;
+// The header line: the columns' names, comma-separated.
+QByteArray header() {
+    QByteArray line;
+    for (const char16_t* column : kJournalColumns) {
+        if (!line.isEmpty())
+            line += ',';
+        line += QString::fromUtf16(column).toUtf8();
+    }
+    return line;
+}
+const QByteArray kHeader = header();
 // Closes a line that a power cut left without its end, as a tenth field of
 // its own, so that no reader ever takes what is left of it for a whole line
 // (a cut undo line could otherwise name a shorter, wrong serial).
@@ -49,18 +59,6 @@ std::optional<qint64> serialOf(QByteArrayView text) {
         value = value * 10 + digit;
     }
     return value;
-}
-
-// yyyy-MM-dd HH:mm:ss.zzz, digit for digit.
-bool isTime(QByteArrayView text) {
-    static constexpr char kPattern[] = "0000-00-00 00:00:00.000";
-    if (text.size() != qsizetype(sizeof kPattern - 1))
-        return false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (kPattern[i] == '0' ? !isDigit(text[i]) : text[i] != kPattern[i])
-            return false;
-    }
-    return true;
 }
 
 // Splits one line into CSV fields (RFC 4180: a field with a comma or a quote
@@ -164,8 +162,6 @@ QString textOf(QByteArrayView field) {
     return QString::fromUtf8(field.startsWith(kTextMark) ? field.sliced(1) : field);
 }
 
-QByteArray native(const QString& path) { return QFile::encodeName(path); }
-
 // Reads size bytes at offset, whole, or nothing.
 std::optional<QByteArray> readAt(int fd, qint64 offset, qint64 size) {
     QByteArray bytes(size, Qt::Uninitialized);
@@ -215,8 +211,8 @@ bool scanBackward(int fd, qint64 size, const std::function<bool(JournalEntry&&)>
             QByteArrayView line = view.sliced(begin, lineEnd - begin);
             if (line.endsWith('\r'))
                 line.chop(1);
-            if (start == 0 && begin == 0 && line.startsWith(kBom))
-                line = line.sliced(3);
+            if (start == 0 && begin == 0 && line.startsWith(kUtf8ByteOrderMark))
+                line = line.sliced(kUtf8ByteOrderMark.size());
             if (std::optional<JournalEntry> entry = DrawJournal::parseLine(line); entry && !visit(std::move(*entry)))
                 return true;
             if (previous < firstStart)
@@ -232,7 +228,7 @@ bool scanBackward(int fd, qint64 size, const std::function<bool(JournalEntry&&)>
 // Opens the journal to read, refusing anything but a regular file; -1 with
 // the reason when it cannot, -2 when it is missing.
 int openToRead(const QString& path, QString& reason, qint64& size) {
-    const int fd = ::open(native(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(NativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT)
             return -2;
@@ -291,9 +287,27 @@ std::optional<JournalEntry> LastUndoableWin(const std::vector<JournalEntry>& ent
     return std::nullopt;
 }
 
+void AddToTotals(JournalTotals& totals, const JournalEntry& e) {
+    if (e.slot < 1 || e.slot > 8)
+        return;
+    switch (e.kind) {
+    case JournalKind::Win:
+        ++totals.wins[e.slot - 1];
+        break;
+    case JournalKind::Undo:
+        ++totals.undos[e.slot - 1];
+        break;
+    case JournalKind::Rehearsal:
+        ++totals.rehearsals[e.slot - 1];
+        break;
+    case JournalKind::Clear:
+        break;
+    }
+}
+
 DrawJournal::DrawJournal(const ProgramFiles& files) : path_(files.journalFile()) {}
 
-QByteArray DrawJournal::fileStart() { return QByteArray(kBom) + kHeader + "\r\n"; }
+QByteArray DrawJournal::fileStart() { return kUtf8ByteOrderMark + kHeader + "\r\n"; }
 
 QByteArray DrawJournal::format(const JournalEntry& e) {
     QByteArray line;
@@ -331,7 +345,7 @@ std::optional<JournalEntry> DrawJournal::parseLine(QByteArrayView line) {
     if (!splitFields(line, f, unquoted, count) || count != kFields)
         return std::nullopt;
     JournalEntry e;
-    if (!isTime(f[0]))
+    if (!IsTimeText(f[0]))
         return std::nullopt;
     const std::optional<qint64> serial = serialOf(f[1]);
     if (!serial || *serial < 1)
@@ -370,8 +384,8 @@ std::optional<JournalEntry> DrawJournal::parseLine(QByteArrayView line) {
 
 JournalContents DrawJournal::parse(QByteArrayView bytes) {
     JournalContents contents;
-    if (bytes.startsWith(kBom))
-        bytes = bytes.sliced(3);
+    if (bytes.startsWith(kUtf8ByteOrderMark))
+        bytes = bytes.sliced(kUtf8ByteOrderMark.size());
     contents.entries.reserve(static_cast<size_t>(bytes.size() / 80));
     qsizetype start = 0;
     bool first = true;
@@ -477,9 +491,9 @@ JournalScan DrawJournal::readForward(
             start = end + 1;
             if (line.endsWith('\r'))
                 line.chop(1);
-            if (first && offset == 0 && line.startsWith(kBom)) {
-                line = line.sliced(3);
-                offset = 3;
+            if (first && offset == 0 && line.startsWith(kUtf8ByteOrderMark)) {
+                line = line.sliced(kUtf8ByteOrderMark.size());
+                offset = kUtf8ByteOrderMark.size();
             }
             if (first) {
                 first = false;
@@ -531,82 +545,34 @@ UndoableLanding DrawJournal::lastUndoableWin() const {
 }
 
 WriteResult DrawJournal::append(JournalEntry& entry) const {
-    // Non-blocking, so that a pipe put in the file's place cannot hold the
-    // landing; anything but a regular file is refused below.
-    const QByteArray path = native(path_);
-    bool created = false;
-    int fd = ::open(path.constData(), O_RDWR | O_APPEND | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) {
-        fd = ::open(path.constData(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0666);
-        created = fd >= 0;
-    }
-    if (fd < 0)
-        return WriteResult::failure(ReasonForErrno(errno));
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat info{};
-    if (::fstat(fd, &info) != 0)
-        return WriteResult::failure(ReasonForErrno(errno));
-    if (!S_ISREG(info.st_mode))
-        return WriteResult::failure(reasons::kNotRegularFile);
+    AppendingFile file(path_);
+    if (WriteResult opened = file.open(); !opened)
+        return opened;
+    const int fd = file.descriptor();
+    const qint64 size = file.sizeAtOpen();
 
     QByteArray bytes;
-    if (info.st_size == 0) {
+    if (size == 0) {
         bytes = fileStart();
         entry.serial = 1;
     } else {
-        const std::optional<QByteArray> tail = readAt(fd, info.st_size - qMin<qint64>(2, info.st_size),
-                                                      qMin<qint64>(2, info.st_size));
+        const std::optional<QByteArray> tail = readAt(fd, size - qMin<qint64>(2, size), qMin<qint64>(2, size));
         if (!tail)
             return WriteResult::failure(reasons::kUnreadable);
         if (tail->endsWith('\r'))
             bytes = "\n";  // only the line feed was lost: the line itself is whole
         else if (!tail->endsWith('\n'))
             bytes = kCutLineEnd;
-        const qint64 last = lastSerial(fd, info.st_size);
+        const qint64 last = lastSerial(fd, size);
         // The reader takes no serial past kMaxSerial, so none is written.
         if (last >= kMaxSerial)
             return WriteResult::failure(reasons::kSerialsUsedUp);
         entry.serial = last + 1;
     }
     bytes += format(entry);
-
-    // One write for the whole line; a short one (a disk filling up) goes on
-    // where it stopped. (A line a power cut leaves cut is closed by the next
-    // append.)
-    const char* data = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t put = ::write(fd, data, static_cast<size_t>(left));
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0) {
-            // A line the disk did not take leaves the file as it was: cut
-            // back to its size, and a file this append made is removed.
-            const int error = put < 0 ? errno : ENOSPC;
-            if (created)
-                ::unlink(path.constData());
-            else
-                (void)::ftruncate(fd, info.st_size);
-            return WriteResult::failure(ReasonForErrno(error));
-        }
-        data += put;
-        left -= put;
-    }
-    if (::fsync(fd) != 0 && errno != EINVAL)
-        return WriteResult::failure(ReasonForErrno(errno));
-    if (info.st_size == 0) {
-        // A new file's name reaches the disk with its folder.
-        const QByteArray folder = native(path_.left(path_.lastIndexOf(u'/')));
-        const int dir = ::open(folder.isEmpty() ? "/" : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir >= 0) {
-            (void)::fsync(dir);
-            ::close(dir);
-        }
-    }
-    return WriteResult::success();
+    // One write for the whole line. (A line a power cut leaves cut is closed
+    // by the next append.)
+    return file.append(bytes);
 }
 
 }  // namespace quillaro

@@ -15,6 +15,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <array>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -26,6 +27,11 @@
 namespace quillaro {
 
 enum class JournalKind { Win, Rehearsal, Undo, Clear };
+
+// The nine columns, as the header line names them.
+inline constexpr int kJournalColumnCount = 9;
+inline constexpr std::array<const char16_t*, kJournalColumnCount> kJournalColumns{
+    u"时间", u"序号", u"类型", u"奖项", u"奖品名称", u"方式", u"剩余", u"累计", u"撤销序号"};
 
 // One line of the journal. Numbers that are written only when they apply
 // are 0 when they do not (slot of a clearing, the undone line).
@@ -48,6 +54,17 @@ inline const QString kJournalByProbability = QStringLiteral("按概率");
 
 // The text of a kind as it stands in the file ("中奖", "演练", "撤销", "清空").
 QString JournalKindText(JournalKind kind);
+
+// Per prize slot: landings, undone landings, what stands (landings minus
+// undos) and rehearsal landings, over the lines counted.
+struct JournalTotals {
+    std::array<qint64, 8> wins{};
+    std::array<qint64, 8> undos{};
+    std::array<qint64, 8> rehearsals{};
+    qint64 stands(int slot) const { return wins[slot - 1] - undos[slot - 1]; }
+};
+// Counts entry into totals (a clearing counts nowhere).
+void AddToTotals(JournalTotals& totals, const JournalEntry& entry);
 
 // What reading the journal gave.
 struct JournalContents {

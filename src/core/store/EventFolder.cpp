@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <unistd.h>
 
 #include "core/store/ProgramFiles.h"
+#include "core/store/SafeFile.h"
 #include "core/text/Messages.h"
 
 namespace quillaro {
@@ -56,7 +56,7 @@ bool MayKeepFilesIn(const QString& dir) {
     const QString clean = QDir::cleanPath(QDir(dir).absolutePath());
     if (clean == QLatin1String("/usr") || clean.startsWith(QLatin1String("/usr/")))
         return false;
-    return ::access(QFile::encodeName(clean).constData(), W_OK) == 0;
+    return MayWrite(clean);
 }
 
 }  // namespace quillaro

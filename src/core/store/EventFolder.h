@@ -8,10 +8,6 @@
 
 namespace quillaro {
 
-// The per-user folder used when the program's own folder cannot be written,
-// below the user's data location (e.g. ~/.local/share/Quillaro).
-inline const QString kDefaultEventName = QStringLiteral("默认活动");
-
 struct EventFolderChoice {
     QString dir;      // the folder to use, without a trailing separator
     QString problem;  // non-empty when no folder can be used: what went wrong

@@ -1,5 +1,5 @@
 #pragma once
-// Copying files the operator chooses into the program directory, and reading
+// Copying files the operator chooses into the event folder, and reading
 // them back, without ever leaving a half-written file or blocking on
 // something that is not a file.
 #include <QByteArray>

@@ -1,6 +1,7 @@
 #include "core/store/PrizeNames.h"
 
 #include "core/store/SettingsStore.h"
+#include "core/text/Messages.h"
 
 namespace quillaro {
 
@@ -20,6 +21,11 @@ std::array<QString, 8> ReadPrizeNames(const ProgramFiles& files) {
     for (int slot = 1; slot <= 8; ++slot)
         names[slot - 1] = PrizeName(settings, slot);
     return names;
+}
+
+QString PrizeLabel(int slot, const QString& name) {
+    const QString number = QString::number(slot);
+    return name.isEmpty() ? number : kPrizeWithName.arg(number, name);
 }
 
 }  // namespace quillaro

@@ -19,4 +19,8 @@ QString ReadPrizeName(const ProgramFiles& files, int slot);
 // All eight, slot 1 first, from one reading of config.a.
 std::array<QString, 8> ReadPrizeNames(const ProgramFiles& files);
 
+// A prize as messages name it: its slot, and its name in brackets when it
+// has one ("3（电视机）", "3").
+QString PrizeLabel(int slot, const QString& name);
+
 }  // namespace quillaro

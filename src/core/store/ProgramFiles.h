@@ -1,6 +1,6 @@
 #pragma once
-// Where the program keeps its files: all of them live in the program
-// directory (the folder of the running executable), under fixed names.
+// Where the program keeps an event's files: all of them live in the event
+// folder (chosen at start, see EventFolder.h), under fixed names.
 #include <QString>
 
 namespace quillaro {
@@ -12,11 +12,17 @@ inline const QString kSettingsFileName = QStringLiteral("config.a");
 inline const QString kResultsFileName = QStringLiteral("jieguo.a");
 inline const QString kJournalFileName = QStringLiteral("抽奖记录.csv");
 
+// The event folder used when none is given and the program's own folder
+// cannot be written, below the user's data location (e.g.
+// ~/.local/share/Quillaro).
+inline const QString kDefaultEventName = QStringLiteral("默认活动");
+
 class ProgramFiles {
 public:
-    // dir: the program directory, without a trailing separator.
+    // dir: the event folder, without a trailing separator.
     explicit ProgramFiles(QString dir);
-    // The folder of the running executable (needs the application object).
+    // The folder of the running executable (needs the application object):
+    // the event folder when none is given and it may be written.
     static QString executableDir();
 
     const QString& dir() const { return dir_; }

@@ -13,11 +13,9 @@
 
 namespace quillaro {
 
-namespace {
+QByteArray NativePath(const QString& path) { return QFile::encodeName(path); }
 
-QByteArray native(const QString& path) { return QFile::encodeName(path); }
-
-}  // namespace
+bool MayWrite(const QString& path) { return ::access(NativePath(path).constData(), W_OK) == 0; }
 
 QString ReasonForErrno(int error) {
     switch (error) {
@@ -31,7 +29,7 @@ QString ReasonForErrno(int error) {
     case EISDIR:
         return reasons::kIsFolder;
     default:
-        return QStringLiteral("写入失败（%1）").arg(QString::fromLocal8Bit(strerror(error)));
+        return reasons::kWriteFailed.arg(QString::fromLocal8Bit(strerror(error)));
     }
 }
 
@@ -44,6 +42,37 @@ QString randomSuffix() {
     for (int i = 0; i < 6; ++i)
         suffix += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))]);
     return suffix;
+}
+
+// Writes all size bytes to fd; a short write goes on where it stopped.
+// 0 when every byte went out, else the errno of the failure (ENOSPC for a
+// write that took nothing).
+int writeAll(int fd, const char* data, qint64 size) {
+    while (size > 0) {
+        const ssize_t put = ::write(fd, data, static_cast<size_t>(size));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return put < 0 ? errno : ENOSPC;
+        data += put;
+        size -= put;
+    }
+    return 0;
+}
+
+// Syncs fd's bytes to the disk: 0, or the errno of the failure. A file
+// system that cannot sync (EINVAL) has nothing to sync.
+int syncFile(int fd) { return ::fsync(fd) != 0 && errno != EINVAL ? errno : 0; }
+
+// A new name (a file made or renamed over) reaches the disk with its
+// folder's next sync; asking for it now narrows the window in which a power
+// cut loses it. A folder that cannot be synced still holds the name.
+void syncFolderOf(const QString& path) {
+    const int dir = ::open(NativePath(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        (void)::fsync(dir);
+        ::close(dir);
+    }
 }
 
 }  // namespace
@@ -67,7 +96,7 @@ QString FileRead::reason() const {
 
 FileStamp StampOf(const QString& path) {
     struct stat info{};
-    if (::stat(native(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (::stat(NativePath(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return {};
     FileStamp stamp;
     stamp.size = info.st_size;
@@ -80,7 +109,7 @@ FileStamp StampOf(const QString& path) {
 
 FileRead ReadRegularFile(const QString& path, qint64 maxBytes) {
     FileRead result;
-    const QByteArray name = native(path);
+    const QByteArray name = NativePath(path);
     struct stat info{};
     if (::stat(name.constData(), &info) != 0) {
         result.problem = (errno == ENOENT || errno == ENOTDIR) ? FileRead::Missing : FileRead::Unreadable;
@@ -147,7 +176,7 @@ void AtomicFileWriter::discard() {
         fd_ = -1;
     }
     if (!temporary_.isEmpty()) {
-        ::unlink(native(temporary_).constData());
+        ::unlink(NativePath(temporary_).constData());
         temporary_.clear();
     }
 }
@@ -158,7 +187,7 @@ WriteResult AtomicFileWriter::open() {
         target_ = link.canonicalFilePath();
     mode_t mode = 0666;  // narrowed by the umask for a new file
     struct stat existing{};
-    if (::stat(native(target_).constData(), &existing) == 0) {
+    if (::stat(NativePath(target_).constData(), &existing) == 0) {
         if (S_ISDIR(existing.st_mode))
             return WriteResult::failure(reasons::kIsFolder);
         if (!S_ISREG(existing.st_mode))
@@ -167,7 +196,7 @@ WriteResult AtomicFileWriter::open() {
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString candidate = target_ + u'.' + randomSuffix();
-        const int fd = ::open(native(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        const int fd = ::open(NativePath(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) {
             fd_ = fd;
             temporary_ = candidate;
@@ -185,17 +214,9 @@ WriteResult AtomicFileWriter::open() {
 WriteResult AtomicFileWriter::write(const char* data, qint64 size) {
     if (fd_ < 0)
         return WriteResult::failure(ReasonForErrno(EBADF));
-    while (size > 0) {
-        const ssize_t put = ::write(fd_, data, static_cast<size_t>(size));
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0) {
-            const int error = put < 0 ? errno : ENOSPC;
-            discard();
-            return WriteResult::failure(ReasonForErrno(error));
-        }
-        data += put;
-        size -= put;
+    if (const int error = writeAll(fd_, data, size); error != 0) {
+        discard();
+        return WriteResult::failure(ReasonForErrno(error));
     }
     return WriteResult::success();
 }
@@ -204,8 +225,7 @@ WriteResult AtomicFileWriter::commit() {
     if (fd_ < 0)
         return WriteResult::failure(ReasonForErrno(EBADF));
     // A file system that reserves space late reports a full disk only here.
-    if (::fsync(fd_) != 0 && errno != EINVAL) {
-        const int error = errno;
+    if (const int error = syncFile(fd_); error != 0) {
         discard();
         return WriteResult::failure(ReasonForErrno(error));
     }
@@ -216,20 +236,14 @@ WriteResult AtomicFileWriter::commit() {
         discard();
         return WriteResult::failure(ReasonForErrno(error));
     }
-    if (::rename(native(temporary_).constData(), native(target_).constData()) != 0) {
+    if (::rename(NativePath(temporary_).constData(), NativePath(target_).constData()) != 0) {
         const int error = errno;
         discard();
         return WriteResult::failure(ReasonForErrno(error));
     }
     temporary_.clear();
-    // The rename itself reaches the disk with the folder's next sync; asking
-    // for it now narrows the window in which a power cut brings back the
-    // old file. A folder that cannot be synced still holds the new file.
-    const int dir = ::open(native(QFileInfo(target_).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        (void)::fsync(dir);
-        ::close(dir);
-    }
+    // Until the folder is synced a power cut may bring back the old file.
+    syncFolderOf(target_);
     return WriteResult::success();
 }
 
@@ -240,6 +254,61 @@ WriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     if (WriteResult written = writer.write(bytes.constData(), bytes.size()); !written)
         return written;
     return writer.commit();
+}
+
+AppendingFile::AppendingFile(const QString& path) : path_(path) {}
+
+AppendingFile::~AppendingFile() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+WriteResult AppendingFile::open() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    created_ = false;
+    const QByteArray path = NativePath(path_);
+    int fd = ::open(path.constData(), O_RDWR | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(path.constData(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0666);
+        created_ = fd >= 0;
+    }
+    if (fd < 0)
+        return WriteResult::failure(ReasonForErrno(errno));
+    struct stat info{};
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return WriteResult::failure(ReasonForErrno(error));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return WriteResult::failure(reasons::kNotRegularFile);
+    }
+    fd_ = fd;
+    size_ = info.st_size;
+    return WriteResult::success();
+}
+
+WriteResult AppendingFile::append(const QByteArray& bytes) {
+    if (fd_ < 0)
+        return WriteResult::failure(ReasonForErrno(EBADF));
+    if (const int error = writeAll(fd_, bytes.constData(), bytes.size()); error != 0) {
+        // A line the disk did not take leaves the file as it was: cut back
+        // to its size, and a file this append made is removed.
+        if (created_)
+            ::unlink(NativePath(path_).constData());
+        else
+            (void)::ftruncate(fd_, size_);
+        return WriteResult::failure(ReasonForErrno(error));
+    }
+    if (const int error = syncFile(fd_); error != 0)
+        return WriteResult::failure(ReasonForErrno(error));
+    if (size_ == 0)
+        syncFolderOf(path_);
+    return WriteResult::success();
 }
 
 void RemoveLeftoverTemporaries(const QString& target) {

@@ -1,7 +1,8 @@
 #pragma once
-// Reading and replacing files so that nothing blocks on what is not a file
-// and nothing is ever left half-written. This is the one place that speaks
-// to the operating system's file calls.
+// Reading, replacing and appending to files so that nothing blocks on what
+// is not a file and nothing is ever left half-written. This is the one place
+// that writes the event's files: every write, sync, rename and cut of one
+// (and every sync of its folder) is made here.
 #include <QByteArray>
 #include <QString>
 
@@ -67,6 +68,46 @@ private:
 };
 
 WriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes);
+
+// A file that is only ever added to at its end (the journal). Opening does
+// not block, so that a pipe put in the file's place cannot hold the caller;
+// anything but a regular file is refused. A line goes out whole or not at
+// all: what the disk does not take is cut off again.
+class AppendingFile {
+public:
+    explicit AppendingFile(const QString& path);
+    ~AppendingFile();
+    AppendingFile(const AppendingFile&) = delete;
+    AppendingFile& operator=(const AppendingFile&) = delete;
+
+    // Opens the file to read and append, creating it (empty) when missing.
+    WriteResult open();
+    // The open file, to read what it holds before appending (pread); -1 when
+    // it is not open.
+    int descriptor() const { return fd_; }
+    // The file's size when it was opened.
+    qint64 sizeAtOpen() const { return size_; }
+
+    // Writes bytes at the end in one write (a short one goes on where it
+    // stopped) and syncs them to the disk; a file that was empty has its
+    // name synced with its folder too. When the disk does not take every
+    // byte the file is cut back to its size at open, and a file open() made
+    // is removed: the file is as it was. (A sync that fails after the bytes
+    // were written leaves them.)
+    WriteResult append(const QByteArray& bytes);
+
+private:
+    QString path_;
+    int fd_ = -1;
+    qint64 size_ = 0;
+    bool created_ = false;
+};
+
+// The path as the operating system's file calls take it.
+QByteArray NativePath(const QString& path);
+
+// Whether this user may write to the file or folder at path.
+bool MayWrite(const QString& path);
 
 // What a failed file call's errno means, in words for the operator.
 QString ReasonForErrno(int error);

@@ -1,17 +1,15 @@
 #include "core/store/SettingsStore.h"
 
-#include <unistd.h>
-#include <QFile>
 #include <QFileInfo>
 
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include "core/text/Utf8.h"
+
 namespace quillaro {
 
 namespace {
-
-const QByteArray kByteOrderMark("\xEF\xBB\xBF");
 
 QString skipLeadingControls(const QString& text) {
     qsizetype i = 0;
@@ -100,7 +98,7 @@ QString Decode(const QByteArray& bytes) {
 
 Format DetectFormat(const QByteArray& content) {
     Format format;
-    if (content.startsWith(kByteOrderMark)) {
+    if (content.startsWith(kUtf8ByteOrderMark)) {
         format.encoding = Encoding::Utf8;
         format.byteOrderMark = true;
     } else if (isValidUtf8WithChinese(content)) {
@@ -120,7 +118,7 @@ Format DetectFormat(const QByteArray& content) {
 }
 
 Document::Document(const QByteArray& content) : format_(DetectFormat(content)) {
-    const QByteArray body = format_.byteOrderMark ? content.mid(kByteOrderMark.size()) : content;
+    const QByteArray body = format_.byteOrderMark ? content.mid(kUtf8ByteOrderMark.size()) : content;
     for (const QByteArray& raw : splitLines(body))
         lines_.append(parseLine(raw));
 }
@@ -211,13 +209,13 @@ void Document::setValue(const QString& section, const QString& key, const QStrin
 }
 
 QByteArray Document::toBytes() const {
-    qsizetype size = format_.byteOrderMark ? kByteOrderMark.size() : 0;
+    qsizetype size = format_.byteOrderMark ? kUtf8ByteOrderMark.size() : 0;
     for (const Line& line : lines_)
         size += line.raw.size() + format_.lineEnd.size();
     QByteArray out;
     out.reserve(size);
     if (format_.byteOrderMark)
-        out += kByteOrderMark;
+        out += kUtf8ByteOrderMark;
     for (const Line& line : lines_) {
         out += line.raw;
         out += format_.lineEnd;
@@ -238,8 +236,6 @@ QByteArray SetValue(const QByteArray& content, const QString& section, const QSt
 }  // namespace ini
 
 namespace {
-bool mayWrite(const QString& path) { return ::access(QFile::encodeName(path).constData(), W_OK) == 0; }
-
 // A settings file this user may read but not change (write-protected, or
 // made immutable) in a folder that may be written is left alone like an
 // unreadable one: the run starts from the defaults rather than change
@@ -250,7 +246,7 @@ bool mayWrite(const QString& path) { return ::access(QFile::encodeName(path).con
 // and every save fails and says so.
 FileRead readSettings(const QString& path) {
     FileRead read = ReadRegularFile(path, kMaxSettingsFileBytes);
-    if (read.ok() && !mayWrite(path) && mayWrite(QFileInfo(path).absolutePath())) {
+    if (read.ok() && !MayWrite(path) && MayWrite(QFileInfo(path).absolutePath())) {
         read.bytes.clear();
         read.problem = FileRead::WriteProtected;
     }

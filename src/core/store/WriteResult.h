@@ -15,7 +15,7 @@ struct [[nodiscard]] WriteResult {
     explicit operator bool() const { return ok; }
     // message, followed by the reason on a line of its own.
     QString explained(const QString& message) const {
-        return reason.isEmpty() ? message : message + QStringLiteral("\r\n原因：") + reason;
+        return reason.isEmpty() ? message : message + kReasonLine.arg(reason);
     }
 };
 

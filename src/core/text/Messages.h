@@ -34,11 +34,65 @@ inline const QString kNotAnEventFileProblem = QStringLiteral("%1 不是活动文
 inline const QString kFolderUnopenableProblem = QStringLiteral("无法打开文件夹 %1");
 // Followed by one line per file: its name, a colon and its reason.
 inline const QString kUnusableFilesMessage = QStringLiteral("以下文件无法使用，本次以默认值运行，不会改写它们：\r\n");
+// One such line; %1: the file's name, %2: its reason.
+inline const QString kUnusableFileLine = QStringLiteral("%1：%2。\r\n");
+// The main window could not be made; %1: what went wrong.
+inline const QString kMainWindowFailedCaption = QStringLiteral("Quillaro");
+inline const QString kMainWindowFailedMessage = QStringLiteral("无法创建主窗口：%1");
+
+// ---- The stage
+
+// The captions of the windows.
+inline const QString kMainWindowCaption = QStringLiteral("Quillaro软件V2.0");
+inline const QString kPrizeSettingsCaption = QStringLiteral("设置");
+inline const QString kResultsCaption = QStringLiteral("中奖结果");
+inline const QString kPasswordWindowCaption = QStringLiteral("密码设置！");
+inline const QString kJournalCaption = QStringLiteral("抽奖记录");
+// Tooltips of the display settings panel's win switches.
+inline const QString kWinnerBannerToolTip = QStringLiteral("中奖后显示“恭喜获得”和奖品名称，直到下次开始");
+inline const QString kSlowLandingToolTip = QStringLiteral("停止后高亮在两三秒内逐渐减速，停在已抽出的奖品上");
+
+// The winner banner: this, then the prize's name.
+inline const QString kWinnerGreeting = QStringLiteral("恭喜获得");
+inline const QString kExitQuestion = QStringLiteral("确定退出程序吗？");
+inline const QString kExitCaption = QStringLiteral("确定退出吗？");
+// %1: the event folder.
+inline const QString kHelpMessage =
+    QStringLiteral("1.双击各个图片，可以选择自己的抽奖图片！(图片不要过大，50K以下最好！)\r\n2.右键弹出菜单！") +
+    QStringLiteral("\r\n活动文件夹：%1");
+inline const QString kHelpCaption = QStringLiteral("Quillaro帮助信息！");
+inline const QString kAboutMessage = QStringLiteral("自定义Quillaro软件V2.0");
+inline const QString kAboutCaption = QStringLiteral("自定义Quillaro软件V2.0");
+// Input boxes of the titles: their prompt (and caption), and the text offered
+// while no title is stored.
+inline const QString kMainTitlePrompt = QStringLiteral("请输入主标题");
+inline const QString kSubtitlePrompt = QStringLiteral("请输入副标题");
+inline const QString kMainTitleOffered = QStringLiteral("购物有奖活动");
+inline const QString kSubtitleOffered = QStringLiteral("---现场抽奖仪式---");
+// Open-file filters ("description|patterns").
+inline const QString kPictureFilter = QStringLiteral("图形文件|*.jpg;*.jpeg;*.png");
+inline const QString kMusicFilter = QStringLiteral("音乐文件(*.mp3)|*.mp3");
+// The buttons and captions of the host's own dialogs.
+inline const QString kOkButtonText = QStringLiteral("确定");
+inline const QString kCancelButtonText = QStringLiteral("取消");
+inline const QString kFontDialogCaption = QStringLiteral("字体");
+inline const QString kColourButtonText = QStringLiteral("颜色…");
+inline const QString kColourDialogCaption = QStringLiteral("颜色");
 
 // ---- Settings, results, the journal and the password
 
 // Prize settings.
 inline const QString kSavedMessage = QStringLiteral("设置成功！");
+inline const QString kDrawModeExplanation = QStringLiteral(
+    "1.按奖品数量抽奖：\r\n"
+    "    选择按数量抽奖，就是把所有奖品(即：奖品数值之和)都放在一个盒子里，依次从里面往外拿，全部拿完抽奖结束；\r\n"
+    "2.按概率抽奖：\r\n"
+    "    选择按概率抽奖，就是把所有奖品(即：奖品数值之和)都放在一个盒子里，抽取时往外面拿出一个，然后再把这个奖品往盒子里补充一个，保持盒子里的奖品总量不变，等待下一次抽取。");
+// %1: the slot, 1..8.
+inline const QString kPrizeNamePlaceholder = QStringLiteral("奖品%1名称");
+inline const QString kPrizeNameToolTip = QStringLiteral("没有图片的奖品在转盘上显示名称；中奖横幅显示“恭喜获得”和名称");
+// A prize as messages name it; %1: its slot, %2: its name.
+inline const QString kPrizeWithName = QStringLiteral("%1（%2）");
 // Results.
 inline const QString kClearQuestion = QStringLiteral("确定要清空中奖结果吗？");
 inline const QString kClearCaption = QStringLiteral("确定清空吗？");
@@ -48,6 +102,8 @@ inline const QString kJournalSkippedMessage = QStringLiteral("另有 %1 行不�
 // The journal window's status line where the two records disagree; %1: the
 // kCountsDifferLine of each such prize.
 inline const QString kJournalCountsDifferStatus = QStringLiteral("　与中奖结果不一致：%1");
+// Between two kCountsDifferLine on the status line.
+inline const QString kJournalCountsDifferSeparator = QStringLiteral("；");
 inline const QString kJournalUnreadableMessage = QStringLiteral("抽奖记录无法读取：%1。");
 inline const QString kJournalExportFilter = QStringLiteral("CSV 文件|*.csv");
 inline const QString kJournalExportedMessage = QStringLiteral("导出成功！");
@@ -101,8 +157,16 @@ inline const QString kMusicNotSavedMessage = QStringLiteral("背景音乐未能�
 
 inline const QString kSoundTestCaption = QStringLiteral("声音测试");
 inline const QString kNoAudioOutputMessage = QStringLiteral("未检测到音频输出设备");
+// %1: the device.
+inline const QString kSoundNotPlayedMessage = QStringLiteral("音频输出设备“%1”未能播放声音");
+// %1: kSoundWithMusicPart when music played too, else nothing; %2: the device.
+inline const QString kSoundPlayedMessage = QStringLiteral("已播放中奖音效%1。\r\n音频输出设备：%2");
+inline const QString kSoundWithMusicPart = QStringLiteral("和3秒背景音乐");
 
 // ---- What went wrong with a file
+
+// After a message, on a line of its own; %1: the reason.
+inline const QString kReasonLine = QStringLiteral("\r\n原因：%1");
 namespace reasons {
 inline const QString kDiskFull = QStringLiteral("磁盘已满");
 inline const QString kWriteProtected = QStringLiteral("文件夹或文件不可写");
@@ -112,6 +176,8 @@ inline const QString kTooLarge = QStringLiteral("文件太大");
 inline const QString kUnreadable = QStringLiteral("文件无法读取");
 inline const QString kSourceUnreadable = QStringLiteral("所选文件无法读取");
 inline const QString kNoSuchSlot = QStringLiteral("没有这个奖项");
+// %1: the operating system's own words.
+inline const QString kWriteFailed = QStringLiteral("写入失败（%1）");
 inline const QString kSerialsUsedUp = QStringLiteral("抽奖记录的序号已到上限（可能被手工改过），请把抽奖记录.csv改名后再继续");
 }  // namespace reasons
 

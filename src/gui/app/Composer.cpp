@@ -13,6 +13,7 @@
 #include "gui/stage/SaveNotice.h"
 #include "gui/stage/StageLayout.h"
 
+#include "core/draw/DrawRules.h"
 #include "core/store/DisplaySettings.h"
 #include "core/store/SettingsStore.h"
 #include "gui/widgets/DesignTimer.h"
@@ -63,7 +64,7 @@ void ComposeMainWindow(MainWindow& window) {
         for (int i = 0; i < 8; ++i)
             counts[i] = TextToInt(settings.read(keys::kUnitCounts[i]));
     } else {
-        counts = {1, 2, 4, 8, 10, 15, 20, 50};
+        counts = kDesignUnitCounts;
     }
     ctx.draw.setSlotCounts(counts);
     // Wheel size.

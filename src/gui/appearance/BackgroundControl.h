@@ -1,6 +1,6 @@
 #pragma once
 // The picture behind the whole main window ("更换背景图", "取消背景图"),
-// kept as 底图.jpg in the program directory.
+// kept as 底图.jpg in the event folder.
 #include <QObject>
 
 namespace quillaro {

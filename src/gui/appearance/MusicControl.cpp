@@ -26,7 +26,7 @@ MusicControl::MusicControl(MainWindow& window) : QObject(&window), window_(windo
 void MusicControl::change() {
     AppContext& ctx = window_.context();
     QDir().mkdir(ctx.files.musicFolder());  // an existing folder is fine; no folder makes the copy fail and say why
-    const FileAnswer answer = ctx.host.openFile(QStringLiteral("音乐文件(*.mp3)|*.mp3"));
+    const FileAnswer answer = ctx.host.openFile(kMusicFilter);
     if (!answer.confirmed)
         return;
     TellIfNotSaved(ctx, CopyFileReplacing(answer.path, ctx.files.musicFile()), kMusicNotSavedMessage);

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "core/store/SettingKeys.h"
+#include "core/text/Messages.h"
 #include "gui/stage/MainWindow.h"
 
 namespace quillaro {
@@ -18,13 +19,13 @@ struct TitleRole {
 };
 
 inline TitleRole MainTitleRole(MainWindow& window) {
-    return {window.controls().mainTitle, keys::kMainTitle, keys::kMainTitleFont, QStringLiteral("购物有奖活动"),
-            QStringLiteral("请输入主标题")};
+    return {window.controls().mainTitle, keys::kMainTitle, keys::kMainTitleFont, kMainTitleOffered,
+            kMainTitlePrompt};
 }
 
 inline TitleRole SubtitleRole(MainWindow& window) {
-    return {window.controls().subtitle, keys::kSubtitle, keys::kSubtitleFont, QStringLiteral("---现场抽奖仪式---"),
-            QStringLiteral("请输入副标题")};
+    return {window.controls().subtitle, keys::kSubtitle, keys::kSubtitleFont, kSubtitleOffered,
+            kSubtitlePrompt};
 }
 
 }  // namespace quillaro

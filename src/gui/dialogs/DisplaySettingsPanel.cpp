@@ -127,11 +127,11 @@ void DisplaySettingsPanel::buildDesign() {
     c_.winnerBannerBox =
         Named(new QCheckBox(QStringLiteral("中奖横幅"), c_.winGroup), QStringLiteral("选择框_中奖横幅"));
     c_.winnerBannerBox->setGeometry(8, 8, 110, 20);
-    c_.winnerBannerBox->setToolTip(QStringLiteral("中奖后显示“恭喜获得”和奖品名称，直到下次开始"));
+    c_.winnerBannerBox->setToolTip(kWinnerBannerToolTip);
     c_.slowLandingBox =
         Named(new QCheckBox(QStringLiteral("减速停止"), c_.winGroup), QStringLiteral("选择框_减速停止"));
     c_.slowLandingBox->setGeometry(130, 8, 110, 20);
-    c_.slowLandingBox->setToolTip(QStringLiteral("停止后高亮在两三秒内逐渐减速，停在已抽出的奖品上"));
+    c_.slowLandingBox->setToolTip(kSlowLandingToolTip);
     label(c_.winGroup, QStringLiteral("标签_高亮样式"), QStringLiteral("高亮样式"), {8, 33, 60, 20});
     c_.highlightStyleBox = Named(new QComboBox(c_.winGroup), QStringLiteral("下拉框_高亮样式"));
     c_.highlightStyleBox->addItems(

@@ -19,9 +19,7 @@ namespace quillaro {
 
 namespace {
 
-const char16_t* const kColumns[] = {u"时间", u"序号", u"类型", u"奖项", u"奖品名称",
-                                    u"方式", u"剩余", u"累计", u"撤销序号"};
-constexpr int kColumnCount = 9;
+constexpr int kColumnCount = kJournalColumnCount;
 const int kColumnWidths[kColumnCount] = {170, 60, 50, 50, 120, 80, 50, 260, 70};
 const char16_t* const kTotalRows[] = {u"中奖", u"撤销", u"实中", u"演练"};
 
@@ -97,29 +95,11 @@ QVariant JournalModel::data(const QModelIndex& index, int role) const {
 QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 || section >= kColumnCount)
         return {};
-    return QString::fromUtf16(kColumns[section]);
-}
-
-void AddToTotals(JournalTotals& totals, const JournalEntry& e) {
-    if (e.slot < 1 || e.slot > 8)
-        return;
-    switch (e.kind) {
-    case JournalKind::Win:
-        ++totals.wins[e.slot - 1];
-        break;
-    case JournalKind::Undo:
-        ++totals.undos[e.slot - 1];
-        break;
-    case JournalKind::Rehearsal:
-        ++totals.rehearsals[e.slot - 1];
-        break;
-    case JournalKind::Clear:
-        break;
-    }
+    return QString::fromUtf16(kJournalColumns[section]);
 }
 
 JournalWindow::JournalWindow(MainWindow& window)
-    : DesignDialog(QStringLiteral("抽奖记录窗口"), QStringLiteral("抽奖记录"), QSize(980, 640),
+    : DesignDialog(QStringLiteral("抽奖记录窗口"), kJournalCaption, QSize(980, 640),
                    window.context().host.windowArea(), &window),
       window_(window) {
     addLabel(this, QStringLiteral("标签_合计"), QStringLiteral("各奖项合计（整个记录）："), {8, 4, 400, 20});
@@ -195,7 +175,7 @@ void JournalWindow::reload() {
         CompareCounts(records.journalCounts(), ResultsStore(window_.context().files).ReadWonCounts());
     if (contents.readable && agreement.state != CountsAgreement::State::Agree)
         status += kJournalCountsDifferStatus.arg(records.describeDifference(agreement).replace(
-            QStringLiteral("\r\n"), QStringLiteral("；")));
+            QStringLiteral("\r\n"), kJournalCountsDifferSeparator));
     status_->setText(status);
     status_->setToolTip(status);
     model_->setLines(journal.path(), std::move(lines));
@@ -203,7 +183,7 @@ void JournalWindow::reload() {
 
 void JournalWindow::exportClicked() {
     AppContext& ctx = window_.context();
-    const FileAnswer answer = ctx.host.saveFile(kJournalExportFilter, QStringLiteral("抽奖记录.csv"));
+    const FileAnswer answer = ctx.host.saveFile(kJournalExportFilter, kJournalFileName);
     if (!answer.confirmed)
         return;
     // The journal itself is only ever appended to, never replaced.

@@ -42,17 +42,6 @@ private:
     mutable QCache<int, JournalEntry> rows_{2000};
 };
 
-// Per prize slot: landings, undone landings, what stands (landings minus
-// undos) and rehearsal landings, over the whole journal.
-struct JournalTotals {
-    std::array<qint64, 8> wins{};
-    std::array<qint64, 8> undos{};
-    std::array<qint64, 8> rehearsals{};
-    qint64 stands(int slot) const { return wins[slot - 1] - undos[slot - 1]; }
-};
-// Counts entry into totals.
-void AddToTotals(JournalTotals& totals, const JournalEntry& entry);
-
 class JournalWindow : public DesignDialog {
     Q_OBJECT
 public:

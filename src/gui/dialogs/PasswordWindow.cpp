@@ -7,32 +7,14 @@
 #include "gui/stage/AppContext.h"
 #include "gui/stage/MainWindow.h"
 #include "gui/stage/SaveNotice.h"
-#include "core/cipher/PasswordCipher.h"
+#include "core/cipher/Password.h"
 #include "gui/dialogs/PrizeSettingsWindow.h"
 #include "gui/dialogs/ResultsWindow.h"
-#include "core/store/SettingsStore.h"
 
 namespace quillaro {
 
-namespace {
-
-// Two letters per password byte after the two salt letters must fit in what
-// a stored value can hold, or the password could never be read back whole.
-constexpr qsizetype kMaxPasswordBytes = (kMaxValueBytes - 2) / 2;
-
-}  // namespace
-
-QByteArray CurrentPassword(const ProgramFiles& files) {
-    const QString stored = ReadSetting(files.settingsFile(), keys::kPassword);
-    return PasswordCipher::Decipher(ini::Encode(stored), PasswordCipher::kKeyText);
-}
-
-bool IsCurrentPassword(const ProgramFiles& files, const QString& typed) {
-    return ini::Encode(typed) == CurrentPassword(files);
-}
-
 PasswordWindow::PasswordWindow(MainWindow& window)
-    : DesignDialog(QStringLiteral("密码窗口"), QStringLiteral("密码设置！"), QSize(380, 180),
+    : DesignDialog(QStringLiteral("密码窗口"), kPasswordWindowCaption, QSize(380, 180),
                    window.context().host.windowArea(), &window),
       window_(window) {
     QLabel* prompt = addLabel(this, QStringLiteral("标签1"), QStringLiteral("输入密码(初始密码为空)："), {8, 24, 144, 32});
@@ -65,7 +47,7 @@ void PasswordWindow::enterSettings() {
 void PasswordWindow::changePassword() {
     AppContext& ctx = window_.context();
     const QByteArray current = CurrentPassword(ctx.files);
-    if (ini::Encode(entry_->text()) != current) {
+    if (!PasswordMatches(current, entry_->text())) {
         ctx.host.messageBox(kOldPasswordFirstMessage, kOkOnly, QString());
         return;
     }
@@ -77,9 +59,7 @@ void PasswordWindow::changePassword() {
                             QString());
         return;
     }
-    const QByteArray stored = PasswordCipher::Encipher(chosen, PasswordCipher::kKeyText, ctx.host);
-    if (const WriteResult saved = WriteSetting(ctx.files.settingsFile(), keys::kPassword, QString::fromLatin1(stored));
-        !saved) {
+    if (const WriteResult saved = StorePassword(ctx.files, chosen, ctx.host); !saved) {
         ctx.host.messageBox(saved.explained(kPasswordNotSavedMessage), kOkOnly, QString());
         return;
     }

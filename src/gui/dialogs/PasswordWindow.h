@@ -1,8 +1,6 @@
 #pragma once
-// One password guards the prize settings and the won counts. It is kept
-// enciphered in key "password" of section zbt and is empty until the
-// operator sets one. Passwords are compared as GBK bytes, exactly.
-#include <QByteArray>
+// The password window and the results' password question; the password
+// itself is core/cipher/Password.h.
 
 #include "gui/dialogs/DesignDialog.h"
 
@@ -10,13 +8,6 @@ class QLineEdit;
 class QPushButton;
 
 namespace quillaro {
-
-class ProgramFiles;
-
-// The current password as GBK bytes, read and deciphered afresh each time.
-QByteArray CurrentPassword(const ProgramFiles& files);
-// Whether typed is exactly the current password.
-bool IsCurrentPassword(const ProgramFiles& files, const QString& typed);
 
 // The password window ("密码设置！"), opened by the menu item "奖项设置".
 class PasswordWindow : public DesignDialog {

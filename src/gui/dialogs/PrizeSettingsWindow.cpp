@@ -19,20 +19,13 @@ namespace quillaro {
 
 namespace {
 
-const QString kExplanation = QStringLiteral(
-    "1.按奖品数量抽奖：\r\n"
-    "    选择按数量抽奖，就是把所有奖品(即：奖品数值之和)都放在一个盒子里，依次从里面往外拿，全部拿完抽奖结束；\r\n"
-    "2.按概率抽奖：\r\n"
-    "    选择按概率抽奖，就是把所有奖品(即：奖品数值之和)都放在一个盒子里，抽取时往外面拿出一个，然后再把这个奖品往盒子里补充一个，保持盒子里的奖品总量不变，等待下一次抽取。");
-
-const char* const kDesignCounts[8] = {"1", "2", "4", "8", "10", "15", "20", "50"};
 
 }  // namespace
 
 QString UnitCountKey(int slot) { return keys::kUnitCounts[slot - 1].nameText(); }
 
 PrizeSettingsWindow::PrizeSettingsWindow(MainWindow& window)
-    : DesignDialog(QStringLiteral("设置窗口"), QStringLiteral("设置"), QSize(kWindowWidth, 433),
+    : DesignDialog(QStringLiteral("设置窗口"), kPrizeSettingsCaption, QSize(kWindowWidth, 433),
                    window.context().host.windowArea(), &window),
       window_(window) {
     buildDesign();
@@ -51,7 +44,7 @@ void PrizeSettingsWindow::buildDesign() {
         const int top = kSlotRowTops[i % 4];
         const bool right = i >= 4;
         pictures_[i] = addSlotPicture(i + 1, right ? 288 : 8);
-        counts_[i] = addEdit(this, QStringLiteral("编辑框%1").arg(i + 1), QString::fromLatin1(kDesignCounts[i]),
+        counts_[i] = addEdit(this, QStringLiteral("编辑框%1").arg(i + 1), QString::number(kDesignUnitCounts[i]),
                              {right ? 391 : 115, top, 157, 40});
         counts_[i]->setFont(DesignFont(QStringLiteral("宋体"), 20, true));
     }
@@ -67,8 +60,8 @@ void PrizeSettingsWindow::buildDesign() {
         names_[i] = addEdit(this, QStringLiteral("编辑框_名称%1").arg(i + 1), QString(),
                             {kNameColumnLefts[i / 4], kSlotRowTops[i % 4], kNameWidth, 40});
         names_[i]->setFont(DesignFont(QStringLiteral("宋体"), 16, true));
-        names_[i]->setPlaceholderText(QStringLiteral("奖品%1名称").arg(i + 1));
-        names_[i]->setToolTip(QStringLiteral("没有图片的奖品在转盘上显示名称；中奖横幅显示“恭喜获得”和名称"));
+        names_[i]->setPlaceholderText(kPrizeNamePlaceholder.arg(i + 1));
+        names_[i]->setToolTip(kPrizeNameToolTip);
     }
 
     quantity_ = new QRadioButton(QStringLiteral("按奖品数量抽奖"), this);
@@ -90,7 +83,7 @@ void PrizeSettingsWindow::buildDesign() {
                                         "QGroupBox#分组框1::title { subcontrol-origin: margin; left: 6px;"
                                         " top: -1px; padding: 0 2px; }"));
     // Qt breaks lines at "\n" alone.
-    QLabel* help = addLabel(group, QStringLiteral("标签3"), QString(kExplanation).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+    QLabel* help = addLabel(group, QStringLiteral("标签3"), QString(kDrawModeExplanation).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
                             {8, 15, 521, 102});
     // At the design's 14 px the face that stands in for 宋体 needs 147 px
     // for the text's seven lines at its own line spacing, and the box has
@@ -127,21 +120,23 @@ void PrizeSettingsWindow::load() {
 }
 
 void PrizeSettingsWindow::showStoredMode() {
-    const bool byProbability = ReadSetting(window_.context().files.settingsFile(), keys::kDrawMode) == kTrue;
     // Radio buttons of one window exclude each other: checking one unchecks
     // the other.
-    (byProbability ? probability_ : quantity_)->setChecked(true);
+    buttonOf(DrawModeOf(SettingsFile(window_.context().files.settingsFile())))->setChecked(true);
 }
 
-void PrizeSettingsWindow::quantityClicked() { storeMode(false); }
+QRadioButton* PrizeSettingsWindow::buttonOf(DrawMode mode) const {
+    return mode == DrawMode::ByProbability ? probability_ : quantity_;
+}
 
-void PrizeSettingsWindow::probabilityClicked() { storeMode(true); }
+void PrizeSettingsWindow::quantityClicked() { storeMode(DrawMode::ByQuantity); }
 
-void PrizeSettingsWindow::storeMode(bool byProbability) {
+void PrizeSettingsWindow::probabilityClicked() { storeMode(DrawMode::ByProbability); }
+
+void PrizeSettingsWindow::storeMode(DrawMode mode) {
     AppContext& ctx = window_.context();
-    (byProbability ? probability_ : quantity_)->setChecked(true);
-    if (const WriteResult saved = WriteSetting(ctx.files.settingsFile(), keys::kDrawMode, TruthToText(byProbability));
-        !saved) {
+    buttonOf(mode)->setChecked(true);
+    if (const WriteResult saved = WriteSetting(ctx.files.settingsFile(), keys::kDrawMode, DrawModeText(mode)); !saved) {
         // The draw goes by what is stored: show that, not the click.
         ctx.host.messageBox(saved.explained(kSettingsNotSavedMessage), kOkOnly, QString());
         showStoredMode();

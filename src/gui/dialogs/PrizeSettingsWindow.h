@@ -2,6 +2,7 @@
 // The prize settings window ("设置"): the unit count and the name of each of
 // the eight prizes and the draw mode. Counts and names are stored by "确定";
 // the draw mode the moment a radio button is clicked.
+#include "core/draw/DrawRules.h"
 #include "gui/dialogs/DesignDialog.h"
 
 class QLineEdit;
@@ -40,8 +41,9 @@ public:
 private:
     void buildDesign();
     void load();
-    void storeMode(bool byProbability);
+    void storeMode(DrawMode mode);
     void showStoredMode();
+    QRadioButton* buttonOf(DrawMode mode) const;
 
     MainWindow& window_;
     PictureBox* pictures_[8] = {};

@@ -3,16 +3,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
 
 #include "gui/stage/AppContext.h"
 #include "gui/stage/MainWindow.h"
 #include "gui/stage/SaveNotice.h"
 #include "core/draw/DrawMessages.h"
 #include "core/draw/DrawRecords.h"
+#include "core/draw/DrawRules.h"
 #include "core/store/ResultsStore.h"
 #include "core/store/SettingsStore.h"
-#include "core/text/TextNumber.h"
 #include "gui/dialogs/JournalWindow.h"
 #include "gui/widgets/DesignFont.h"
 #include "gui/widgets/PictureBox.h"
@@ -20,7 +19,7 @@
 namespace quillaro {
 
 ResultsWindow::ResultsWindow(MainWindow& window)
-    : DesignDialog(QStringLiteral("中奖结果窗口"), QStringLiteral("中奖结果"), QSize(704, 284),
+    : DesignDialog(QStringLiteral("中奖结果窗口"), kResultsCaption, QSize(704, 284),
                    window.context().host.windowArea(), &window),
       window_(window) {
     buildDesign();
@@ -83,17 +82,12 @@ void ResultsWindow::showStoredCounts() {
     bool readable = true;
     const std::array<QString, 8> counts = ResultsStore(files).ReadWonCounts(&readable);
     const SettingsFile settings(files.settingsFile());
-    const bool byQuantity = settings.read(keys::kDrawMode) != kTrue;
+    const bool byQuantity = DrawModeOf(settings) == DrawMode::ByQuantity;
     for (int slot = 1; slot <= 8; ++slot) {
         const QString& count = counts[slot - 1];
         won_[slot - 1]->setText(count.isEmpty() && readable ? QStringLiteral("0") : count);
-        // Quantity minus won, never below 0, as the box holds them.
-        QString left;
-        if (byQuantity && readable) {
-            const double quantity = TextToNumber(settings.read(keys::kUnitCounts[slot - 1]));
-            left = QString::number(std::max(0, TruncateToInt(quantity - TextToNumber(count))));
-        }
-        left_[slot - 1]->setText(left);
+        left_[slot - 1]->setText(byQuantity && readable ? UnitsLeftText(settings.read(keys::kUnitCounts[slot - 1]), count)
+                                                        : QString());
     }
 }
 

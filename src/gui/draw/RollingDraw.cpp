@@ -1,11 +1,8 @@
 #include "gui/draw/RollingDraw.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFile>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPushButton>
 #include <limits>
 
@@ -147,7 +144,7 @@ void RollingDraw::StartStopToggle() {
         c.autoStopTimer->setInterval(0);
         c.autoStopTimer->setInterval(TruncateToInt(TextToNumber(display.autoStop) * 1000.0));
         c.SlotFrames[0]->setBorder(PictureBox::Border::Raised);
-        engine_->SeedRandom(0, false);
+        engine_->SeedRandom();
         g.StepBudget = static_cast<int32_t>(engine_->RandomInRange(kFirstBudget, kLastBudget));
         c.resultPicture->setPicture(Picture());
         c.resultPicture->setCaption(QString());
@@ -282,7 +279,7 @@ void RollingDraw::land() {
     const WriteResult recorded = model_.recordLanding(g.HighlightSlot);
     if (!recorded)
         context_.host.messageBox(recorded.explained(model_.rehearsal() ? kJournalNotSavedMessage : kWinNotSavedMessage),
-                                 kWinNotSavedStyle, kDrawCaption);
+                                 kNotSavedStyle, kDrawCaption);
 }
 
 void RollingDraw::startLabelPressed() {

@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "core/text/Messages.h"
 #include "gui/draw/MeasureLog.h"
 #include "gui/widgets/ScaledPictures.h"
 
@@ -38,7 +39,7 @@ WinnerBanner::~WinnerBanner() = default;
 
 void WinnerBanner::showFor(const QString& name) {
     name_ = name;
-    text_ = kGreeting + name;
+    text_ = kWinnerGreeting + name;
     layOut();
     raise();
     show();
@@ -60,7 +61,7 @@ void WinnerBanner::layOut() {
         letterPixels_ = std::max(smallest, letterPixels_ * 95 / 100);
     if (QFontMetrics(letterFont(letterPixels_)).horizontalAdvance(text_) > room) {
         const QFontMetrics metrics(letterFont(letterPixels_));
-        lines_ = {kGreeting, metrics.elidedText(name_, Qt::ElideRight, room)};
+        lines_ = {kWinnerGreeting, metrics.elidedText(name_, Qt::ElideRight, room)};
     }
     const int lineHeight = letterPixels_ * 135 / 100;
     const int bandHeight = lineHeight * static_cast<int>(lines_.size()) + letterPixels_ / 2;

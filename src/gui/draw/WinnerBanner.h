@@ -16,7 +16,6 @@ namespace quillaro {
 class WinnerBanner : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString kGreeting = QStringLiteral("恭喜获得");
     // Letter height as a share of the stage's height: the usual size, and
     // the smallest a long name is shrunk to before it takes a second line.
     static constexpr double kLetterShare = 0.13;

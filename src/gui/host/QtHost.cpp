@@ -1,6 +1,7 @@
 #include "gui/host/QtHost.h"
 
 #include "core/text/ColourValue.h"
+#include "core/text/Messages.h"
 
 #include <QApplication>
 #include <QAudioDevice>
@@ -42,8 +43,8 @@ QWidget* dialogParent() {
 // "确定" and "取消", wired to accept and reject the dialog.
 QDialogButtonBox* okCancelButtons(QDialog& dialog) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    buttons->button(QDialogButtonBox::Ok)->setText(kOkButtonText);
+    buttons->button(QDialogButtonBox::Cancel)->setText(kCancelButtonText);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     return buttons;
@@ -101,13 +102,13 @@ int QtHost::messageBox(const QString& text, int style, const QString& caption) {
     box.setIcon((style & kInformation) ? QMessageBox::Information : QMessageBox::NoIcon);
     if ((style & 0x0f) == kOkCancel) {
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
-        box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
+        box.button(QMessageBox::Ok)->setText(kOkButtonText);
+        box.button(QMessageBox::Cancel)->setText(kCancelButtonText);
         box.setDefaultButton((style & kDefaultCancel) ? QMessageBox::Cancel : QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Cancel);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
-        box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+        box.button(QMessageBox::Ok)->setText(kOkButtonText);
     }
     return box.exec() == QMessageBox::Ok ? kAnswerOk : kAnswerCancel;
 }
@@ -161,7 +162,7 @@ FileAnswer QtHost::saveFile(const QString& filter, const QString& suggested) {
 
 FontAnswer QtHost::chooseFont(const QFont& current, uint32_t currentColour) {
     QDialog dialog(dialogParent());
-    dialog.setWindowTitle(QStringLiteral("字体"));
+    dialog.setWindowTitle(kFontDialogCaption);
     auto* layout = new QVBoxLayout(&dialog);
     auto* fonts = new QFontDialog(&dialog);
     fonts->setObjectName(QStringLiteral("fontChooser"));
@@ -185,7 +186,7 @@ FontAnswer QtHost::chooseFont(const QFont& current, uint32_t currentColour) {
     QObject::connect(fonts, &QDialog::rejected, &dialog, &QDialog::reject);
     layout->addWidget(fonts);
     QColor colour = ColourFromValue(currentColour);
-    auto* colourButton = new QPushButton(QStringLiteral("颜色…"), &dialog);
+    auto* colourButton = new QPushButton(kColourButtonText, &dialog);
     colourButton->setObjectName(QStringLiteral("colourButton"));
     auto paintButton = [&] {
         colourButton->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid gray; padding: 4px;"
@@ -194,7 +195,7 @@ FontAnswer QtHost::chooseFont(const QFont& current, uint32_t currentColour) {
     };
     paintButton();
     QObject::connect(colourButton, &QPushButton::clicked, &dialog, [&] {
-        const QColor chosen = QColorDialog::getColor(colour, &dialog, QStringLiteral("颜色"));
+        const QColor chosen = QColorDialog::getColor(colour, &dialog, kColourDialogCaption);
         if (chosen.isValid()) {
             colour = chosen;
             paintButton();

@@ -20,9 +20,8 @@ QString SoundTestMessage(const SoundCheck& check, bool musicPlayed) {
     if (check.deviceName.isEmpty())
         return kNoAudioOutputMessage;
     if (!check.outputTook)
-        return QStringLiteral("音频输出设备“%1”未能播放声音").arg(check.deviceName);
-    return QStringLiteral("已播放中奖音效%1。\r\n音频输出设备：%2")
-        .arg(musicPlayed ? QStringLiteral("和3秒背景音乐") : QString(), check.deviceName);
+        return kSoundNotPlayedMessage.arg(check.deviceName);
+    return kSoundPlayedMessage.arg(musicPlayed ? kSoundWithMusicPart : QString(), check.deviceName);
 }
 
 SoundTest::SoundTest(MainWindow& window) : QObject(&window), window_(window) {

@@ -5,16 +5,14 @@
 
 #include "core/draw/DrawMessages.h"
 #include "core/draw/DrawRecords.h"
+#include "core/store/PrizeNames.h"
 #include "gui/stage/AppContext.h"
 #include "gui/stage/ContextMenu.h"
 #include "gui/stage/MainWindow.h"
 
 namespace quillaro {
 
-QString PrizeShown(const JournalEntry& landing) {
-    const QString slot = QString::number(landing.slot);
-    return landing.prizeName.isEmpty() ? slot : slot + QStringLiteral("（") + landing.prizeName + QStringLiteral("）");
-}
+QString PrizeShown(const JournalEntry& landing) { return PrizeLabel(landing.slot, landing.prizeName); }
 
 UndoLastWin::UndoLastWin(MainWindow& window, std::function<bool()> askPassword)
     : QObject(&window), window_(window), askPassword_(std::move(askPassword)) {
@@ -72,7 +70,7 @@ void UndoLastWin::undo() {
         return;
     }
     if (!outcome.counts) {
-        ctx.host.messageBox(outcome.counts.explained(kUndoNotSavedMessage), kWinNotSavedStyle, kDrawCaption);
+        ctx.host.messageBox(outcome.counts.explained(kUndoNotSavedMessage), kNotSavedStyle, kDrawCaption);
         return;
     }
     ctx.host.messageBox(kUndoneMessage, kOkOnly, kUndoCaption);

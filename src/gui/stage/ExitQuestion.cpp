@@ -1,11 +1,12 @@
 #include "gui/stage/ExitQuestion.h"
 
 #include "core/host/Host.h"
+#include "core/text/Messages.h"
 
 namespace quillaro {
 
 bool ConfirmExit(Host& host, const std::function<void()>& quit) {
-    const int answer = host.messageBox(QStringLiteral("确定退出程序吗？"), kOkCancel, QStringLiteral("确定退出吗？"));
+    const int answer = host.messageBox(kExitQuestion, kOkCancel, kExitCaption);
     if (answer != kAnswerOk)
         return false;
     quit();

@@ -57,7 +57,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::buildDesign() {
     setObjectName(QStringLiteral("主窗口"));
-    setWindowTitle(QStringLiteral("Quillaro软件V2.0"));
+    setWindowTitle(kMainWindowCaption);
     // Its dialogs and menus are windows of their own even while a view
     // shows the stage shrunk (StageView.h).
     setWindowFlag(Qt::BypassGraphicsProxyWidget);

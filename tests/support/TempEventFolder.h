@@ -1,5 +1,5 @@
 #pragma once
-// A fresh, empty program directory for one test, removed afterwards.
+// A fresh, empty event folder for one test, removed afterwards.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -12,9 +12,9 @@
 
 namespace quillaro::test {
 
-class TempProgramDir {
+class TempEventFolder {
 public:
-    TempProgramDir() : files_(dir_.path()) {}
+    TempEventFolder() : files_(dir_.path()) {}
 
     const ProgramFiles& files() const { return files_; }
     QString path(const QString& name) const { return dir_.path() + u'/' + name; }

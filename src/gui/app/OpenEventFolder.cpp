@@ -1,4 +1,4 @@
-#include "gui/app/ProgramFolder.h"
+#include "gui/app/OpenEventFolder.h"
 
 #include <QFileInfo>
 
@@ -26,14 +26,14 @@ QString unusableFiles(const ProgramFiles& files) {
     for (const QString& path : {files.settingsFile(), files.resultsFile()}) {
         const QString problem = SettingsFileProblem(path);
         if (!problem.isEmpty())
-            lines += QStringLiteral("%1：%2。\r\n").arg(QFileInfo(path).fileName(), problem);
+            lines += kUnusableFileLine.arg(QFileInfo(path).fileName(), problem);
     }
     return lines;
 }
 
 }  // namespace
 
-bool OpenProgramFolder(Host& host, const ProgramFiles& files, FolderLock& lock) {
+bool OpenEventFolder(Host& host, const ProgramFiles& files, FolderLock& lock) {
     switch (lock.lock()) {
     case FolderLock::Outcome::HeldByAnother:
         host.messageBox(kAlreadyRunningMessage, kOkOnly | kInformation, kDrawCaption);

@@ -1,4 +1,4 @@
-// Taking the program folder before the main window: one copy per folder,
+// Taking the event folder before the main window: one copy per folder,
 // what a killed run left is tidied, and files that cannot be used are named
 // once and then left alone for the whole run.
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 #include <unistd.h>
 #include <sys/stat.h>
 
-#include "gui/app/ProgramFolder.h"
+#include "gui/app/OpenEventFolder.h"
 #include "core/draw/DrawMessages.h"
 #include "support/ProgramStage.h"
 #include "support/ReadOnlyFolder.h"
@@ -18,10 +18,10 @@
 
 using namespace quillaro;
 using quillaro::test::ProgramStage;
-using quillaro::test::TempProgramDir;
+using quillaro::test::TempEventFolder;
 
 namespace {
-QStringList everything(const TempProgramDir& dir) {
+QStringList everything(const TempEventFolder& dir) {
     QStringList names;
     QDirIterator it(dir.path(""), QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
@@ -54,12 +54,12 @@ private:
 
 }  // namespace
 
-TEST(ProgramFolder, ASecondCopyInTheSameFolderSaysSoAndTouchesNothing) {
-    TempProgramDir dir;
+TEST(OpenEventFolder, ASecondCopyInTheSameFolderSaysSoAndTouchesNothing) {
+    TempEventFolder dir;
     dir.writeBytes("jieguo.a.Ab12Cd", "[zjjg]\r\nj1=3\r\n");
     ScriptedHost firstHost;
     FolderLock firstLock(dir.path(""));
-    ASSERT_TRUE(OpenProgramFolder(firstHost, dir.files(), firstLock));
+    ASSERT_TRUE(OpenEventFolder(firstHost, dir.files(), firstLock));
     EXPECT_TRUE(firstHost.messages.empty());
     EXPECT_FALSE(dir.exists("jieguo.a.Ab12Cd"));  // a killed run's leftover
 
@@ -67,21 +67,21 @@ TEST(ProgramFolder, ASecondCopyInTheSameFolderSaysSoAndTouchesNothing) {
     const QStringList before = everything(dir);
     ScriptedHost secondHost;
     FolderLock secondLock(dir.path(""));
-    EXPECT_FALSE(OpenProgramFolder(secondHost, dir.files(), secondLock));
+    EXPECT_FALSE(OpenEventFolder(secondHost, dir.files(), secondLock));
     ASSERT_EQ(secondHost.messages.size(), 1u);
     EXPECT_EQ(secondHost.messages[0].text, QStringLiteral("此文件夹中的Quillaro已在运行。"));
     EXPECT_EQ(secondHost.messages[0].caption, QStringLiteral("Quillaro信息提示"));
     EXPECT_EQ(everything(dir), before);
 }
 
-TEST(ProgramFolder, UnusableFilesAreNamedOnceAndNeverWrittenOver) {
+TEST(OpenEventFolder, UnusableFilesAreNamedOnceAndNeverWrittenOver) {
     ProgramStage p({.started = false});
-    const TempProgramDir& dir = p.dir;
+    const TempEventFolder& dir = p.dir;
     ASSERT_EQ(mkfifo(QFile::encodeName(dir.path("config.a")).constData(), 0644), 0);
     const QByteArray results = "[zjjg]\r\nj1=" + QByteArray(2 * 1024 * 1024, '1') + "\r\n";
     dir.writeBytes("jieguo.a", results);
     FolderLock lock(dir.path(""));
-    ASSERT_TRUE(OpenProgramFolder(p.host, dir.files(), lock));
+    ASSERT_TRUE(OpenEventFolder(p.host, dir.files(), lock));
     ASSERT_EQ(p.host.messages.size(), 1u);
     const QString text = p.host.messages[0].text;
     EXPECT_TRUE(text.contains(QStringLiteral("config.a：它不是普通文件"))) << qPrintable(text);
@@ -98,9 +98,9 @@ TEST(ProgramFolder, UnusableFilesAreNamedOnceAndNeverWrittenOver) {
     EXPECT_EQ(dir.readBytes("jieguo.a"), results);
 }
 
-TEST(ProgramFolder, WriteProtectedFilesAreNamedAndLeftAsTheyAre) {
+TEST(OpenEventFolder, WriteProtectedFilesAreNamedAndLeftAsTheyAre) {
     ProgramStage p({.started = false});
-    const TempProgramDir& dir = p.dir;
+    const TempEventFolder& dir = p.dir;
     const QByteArray settings = ini::Encode(QStringLiteral("[zbt]\r\n主标题=只读的活动\r\n一=3\r\n"));
     const QByteArray results = "[zjjg]\r\nj1=2\r\n";
     dir.writeBytes("config.a", settings);
@@ -110,7 +110,7 @@ TEST(ProgramFolder, WriteProtectedFilesAreNamedAndLeftAsTheyAre) {
         GTEST_SKIP() << "this file system cannot make a file immutable (chattr +i)";
 
     FolderLock lock(dir.path(""));
-    ASSERT_TRUE(OpenProgramFolder(p.host, dir.files(), lock));
+    ASSERT_TRUE(OpenEventFolder(p.host, dir.files(), lock));
     ASSERT_EQ(p.host.messages.size(), 1u);
     const QString text = p.host.messages[0].text;
     EXPECT_TRUE(text.contains(QStringLiteral("config.a：文件夹或文件不可写"))) << qPrintable(text);
@@ -126,9 +126,9 @@ TEST(ProgramFolder, WriteProtectedFilesAreNamedAndLeftAsTheyAre) {
 // A folder nothing can be written to (a read-only mount of the event) is no
 // reason to drop its files: settings and won counts are read as usual, no
 // start-up message, and every landing says that it could not be saved.
-TEST(ProgramFolder, AReadOnlyFolderIsReadAndEachLandingSaysItIsNotSaved) {
+TEST(OpenEventFolder, AReadOnlyFolderIsReadAndEachLandingSaysItIsNotSaved) {
     ProgramStage p({.started = false});
-    const TempProgramDir& dir = p.dir;
+    const TempEventFolder& dir = p.dir;
     // Slot 1's fifty units are all won already: only slot 2 is left, but
     // only for a run that has read jieguo.a.
     const QByteArray settings = ini::Encode(QStringLiteral("[zbt]\r\n主标题=只读的活动\r\n一=50\r\n二=1\r\n"));
@@ -140,7 +140,7 @@ TEST(ProgramFolder, AReadOnlyFolderIsReadAndEachLandingSaysItIsNotSaved) {
         GTEST_SKIP() << readOnly.skipReason();
 
     FolderLock lock(dir.path(""));
-    ASSERT_TRUE(OpenProgramFolder(p.host, dir.files(), lock));
+    ASSERT_TRUE(OpenEventFolder(p.host, dir.files(), lock));
     for (const auto& message : p.host.messages)
         ADD_FAILURE() << "start-up message: " << qPrintable(message.text);
     p.start();
@@ -162,12 +162,12 @@ TEST(ProgramFolder, AReadOnlyFolderIsReadAndEachLandingSaysItIsNotSaved) {
 
 // A folder that cannot be opened cannot be locked: the run ends at once
 // rather than risk a second copy beside it.
-TEST(ProgramFolder, AFolderThatCannotBeOpenedIsToldAndNotUsed) {
-    TempProgramDir parent;
+TEST(OpenEventFolder, AFolderThatCannotBeOpenedIsToldAndNotUsed) {
+    TempEventFolder parent;
     const ProgramFiles files(parent.path(QStringLiteral("已删除的活动")));
     ScriptedHost host;
     FolderLock lock(files.dir());
-    EXPECT_FALSE(OpenProgramFolder(host, files, lock));
+    EXPECT_FALSE(OpenEventFolder(host, files, lock));
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, kEventFolderUnusableMessage.arg(kFolderUnopenableProblem.arg(files.dir())));
     EXPECT_FALSE(QFileInfo::exists(files.dir()));

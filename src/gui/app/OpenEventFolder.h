@@ -1,5 +1,5 @@
 #pragma once
-// Taking the program folder for this run, before the main window is built.
+// Taking the event folder for this run, before the main window is built.
 #include "core/store/FolderLock.h"
 #include "core/store/ProgramFiles.h"
 #include "core/host/Host.h"
@@ -14,6 +14,6 @@ namespace quillaro {
 // this run, and brings the won counts up to the journal when a killed run
 // left them an event behind (a difference no such event explains is told,
 // and nothing changed).
-bool OpenProgramFolder(Host& host, const ProgramFiles& files, FolderLock& lock);
+bool OpenEventFolder(Host& host, const ProgramFiles& files, FolderLock& lock);
 
 }  // namespace quillaro
