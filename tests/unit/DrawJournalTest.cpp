@@ -400,7 +400,7 @@ TEST(DrawJournal, SerialsFollowTheLastLineUpToTheLargestAndNoFurther) {
 }
 
 // A text field a spreadsheet would take for a formula gets a ' before it in
-// the file, and the reader gives back the text as it was.
+// the file, and the reader gives back every text as it was.
 TEST(DrawJournal, TextThatLooksLikeAFormulaIsWrittenAsTextAndReadBackAsItWas) {
     struct Case {
         QString name;
@@ -416,6 +416,8 @@ TEST(DrawJournal, TextThatLooksLikeAFormulaIsWrittenAsTextAndReadBackAsItWas) {
         {QStringLiteral("'quoted"), "''quoted"},
         {QStringLiteral("a=b"), "a=b"},
         {QStringLiteral("电视机"), "电视机"},
+        // A text that begins with U+FEFF keeps it: it is no byte-order mark.
+        {QStringLiteral("\uFEFF\uFEFF电视机"), "\xEF\xBB\xBF\xEF\xBB\xBF电视机"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field.toStdString());

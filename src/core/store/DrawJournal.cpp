@@ -1,6 +1,7 @@
 #include "core/store/DrawJournal.h"
 
 #include <QSet>
+#include <QStringDecoder>
 
 #include <array>
 #include <functional>
@@ -159,7 +160,11 @@ QString textOf(QByteArrayView field) {
         return kJournalByQuantity;
     if (field == byProbability)
         return kJournalByProbability;
-    return QString::fromUtf8(field.startsWith(kTextMark) ? field.sliced(1) : field);
+    // A text may itself begin with U+FEFF: decoded as it stands, never
+    // taken for a byte-order mark and dropped.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(field.startsWith(kTextMark) ? field.sliced(1) : field);
 }
 
 // Reads size bytes at offset, whole, or nothing.
