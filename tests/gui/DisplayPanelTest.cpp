@@ -178,8 +178,8 @@ TEST(DisplayPanel, ThePictureSizeTakesEffectAtOnce) {
 
 TEST(DisplayPanel, DraggingByTheFrameMovesItWhileTheButtonIsHeldAndKeepsItInTheWindow) {
     ProgramStage p;
-    MainControls& c = p.controls();
-    QWidget* panel = p.panel().panel;
+    const PanelControls& c = p.panel();
+    QWidget* panel = c.panel;
     p.choose(QStringLiteral("其它设置"));
     const QByteArray stored = p.dir.readBytes("config.a");
     ASSERT_EQ(p.window().size(), QSize(1920, 1080));
@@ -284,10 +284,10 @@ TEST(DisplayPanel, ASpeedTheWheelCannotStepAtIsRefusedAndNothingIsStored) {
 TEST(DisplayPanel, DrawsItsControlsInTheNormalColours) {
     ProgramStage p({.shown = true});
     p.choose(QStringLiteral("其它设置"));
-    MainControls& c = p.controls();
-    p.panel().speedEdit->setFocus();
-    const QImage image = p.panel().panel->grab().toImage();
-    const QRect icon = p.panel().panelIcon->geometry();  // a picture of its own
+    const PanelControls& c = p.panel();
+    c.speedEdit->setFocus();
+    const QImage image = c.panel->grab().toImage();
+    const QRect icon = c.panelIcon->geometry();  // a picture of its own
     int reddish = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {

@@ -93,13 +93,13 @@ TEST(WinPresentation, PanelShowsAndStoresTheThreeSettings) {
         if (c.stored)
             config += QStringLiteral("中奖横幅=%1\r\n减速停止=%1\r\n高亮样式=%1\r\n").arg(QString::fromUtf8(c.stored));
         test::ProgramStage p(config);
-        MainControls& k = p.controls();
-        EXPECT_EQ(p.panel().winnerBannerBox->isChecked(), c.banner);
-        EXPECT_EQ(p.panel().slowLandingBox->isChecked(), c.slow);
-        EXPECT_EQ(p.panel().highlightStyleBox->currentText(), QString::fromUtf8(c.style));
+        const PanelControls& k = p.panel();
+        EXPECT_EQ(k.winnerBannerBox->isChecked(), c.banner);
+        EXPECT_EQ(k.slowLandingBox->isChecked(), c.slow);
+        EXPECT_EQ(k.highlightStyleBox->currentText(), QString::fromUtf8(c.style));
 
         // Saving writes each one in its own form.
-        p.panel().saveButton->click();
+        k.saveButton->click();
         EXPECT_EQ(p.config(QStringLiteral("中奖横幅")), c.banner ? QStringLiteral("真") : QStringLiteral("假"));
         EXPECT_EQ(p.config(QStringLiteral("减速停止")), c.slow ? QStringLiteral("真") : QStringLiteral("假"));
         EXPECT_EQ(p.config(QStringLiteral("高亮样式")), QString::fromUtf8(c.style));
