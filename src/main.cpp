@@ -44,6 +44,12 @@ private:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The program ends only through its exit question. The stage moving to
+    // another screen passes through a moment with no window shown (the view
+    // that shrinks it onto a small screen goes before the stage shows as
+    // itself), and Qt would take that for the last window closed and close
+    // every window, which asks the exit question in front of the hall.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     // The per-user data folder is named after the program.
     QCoreApplication::setApplicationName(QStringLiteral("Quillaro"));
     quillaro::InstallFontSubstitutes();

@@ -3,7 +3,10 @@
 # screen: a stored "显示屏幕=PROJ" opens the stage on the projector, with its
 # message boxes centred there; choosing the laptop from the "显示屏幕" menu
 # moves the stage there (shrunk to fit), writes the key, its dialogs open
-# centred on the laptop, and the draw goes on.
+# centred on the laptop, and the draw goes on. Moved back to the projector
+# during a draw, and once more to the laptop, the show goes on without an
+# exit question; so it does when the projector is unplugged and plugged in
+# again during a draw.
 source "$(dirname "$0")/lib.sh"
 command -v xrandr >/dev/null || fail "xrandr is missing (x11-xserver-utils)"
 
@@ -18,7 +21,7 @@ log "$monitors"
 
 write_gbk config.a <<'INI'
 [zbt]
-一=1
+一=5
 禁用特效=真
 显示屏幕=PROJ
 INI
@@ -74,4 +77,42 @@ start_app
 sleep 1
 geometry=$(window_geometry "$(main_window)")
 [[ "$geometry" == "0 0 1366 768" ]] || fail "stored LAPTOP opened at $geometry"
+
+# expect_stage_on X Y W H: the stage fills that screen, the program runs and
+# no exit question is up.
+expect_stage_on() {
+    local want="$1" where
+    sleep 1.5
+    if wait_for_window "确定退出吗？" 1 >/dev/null; then fail "moving the stage asked the exit question"; fi
+    kill -0 "$APP_PID" 2>/dev/null || fail "the program ended when the stage moved"
+    where=$(window_geometry "$(main_window)")
+    log "stage at $where"
+    [[ "$where" == "$want" ]] || fail "the stage is not at $want: $where"
+}
+
+# During a draw: LAPTOP -> PROJ, then PROJ -> LAPTOP; the draw lands after.
+# ("声音测试" is greyed while the wheel rolls: 显示屏幕 is the fourth item
+# from the bottom the arrow keys reach.)
+xdotool mousemove 300 300 sleep 0.3 key space sleep 0.5
+menu_choose 300 300 Up Up Up Up Right Down Return
+expect_stage_on "1366 0 1920 1080"
+[[ "$(ini_value config.a zbt 显示屏幕)" == "PROJ" ]] || fail "显示屏幕 was not written as PROJ"
+screenshot back_on_proj >/dev/null
+menu_choose 1666 800 Up Up Up Up Right Return
+expect_stage_on "0 0 1366 768"
+xdotool mousemove 300 300 sleep 0.3 key space sleep 1.5
+[[ "$(ini_value jieguo.a zjjg j1)" == "2" ]] || fail "the draw that moved twice did not land"
+
+# On PROJ, during a draw, the projector is unplugged: the laptop stands in;
+# plugged in again, the stage goes back to it. The draw goes on and lands.
+menu_choose 300 300 Up Up Up Up Up Right Down Return
+expect_stage_on "1366 0 1920 1080"
+xdotool mousemove 1666 800 sleep 0.3 key space sleep 0.5
+xrandr --delmonitor PROJ
+expect_stage_on "0 0 1366 768"
+xrandr --setmonitor PROJ 1920/508x1080/286+1366+0 none
+expect_stage_on "1366 0 1920 1080"
+[[ "$(ini_value config.a zbt 显示屏幕)" == "PROJ" ]] || fail "unplugging PROJ changed 显示屏幕"
+xdotool mousemove 1666 800 sleep 0.3 key space sleep 1.5
+[[ "$(ini_value jieguo.a zjjg j1)" == "3" ]] || fail "the draw through the unplugging did not land"
 log "ok"

@@ -21,7 +21,12 @@ void ShowStage(MainWindow& window) {
         window.stageView()->show();
         return;
     }
+    const bool wasInView = window.stageView() != nullptr;
     window.setStageView(nullptr);
+    // Out of a view the window still counts as shown, though it never was
+    // on the screen as itself: shown anew, it is.
+    if (wasInView)
+        window.hide();
     window.show();
 }
 
