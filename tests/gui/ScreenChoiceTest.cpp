@@ -68,16 +68,16 @@ TEST(ScreenChoice, TheMenuListsEveryScreenAndMovesTheStageInItsSizePreset) {
     ProgramStage p({.started = false});
     twoScreens(p, QStringLiteral("[zbt]\r\n"));
     p.start();
-    EXPECT_EQ(screenItems(p), QStringList({"LAPTOP (1366×768) ✓", "PROJ (3840×2160)", "—", "按屏幕缩放 ✓"}));
+    EXPECT_EQ(screenItems(p), QStringList({"LAPTOP（1366×768）（主屏幕） ✓", "PROJ（3840×2160）", "—", "按屏幕缩放 ✓"}));
 
-    p.choose(QStringLiteral("PROJ (3840×2160)"));
+    p.choose(QStringLiteral("PROJ（3840×2160）"));
     EXPECT_EQ(p.window().geometry(), kProjector.geometry);
     EXPECT_EQ(p.config(QStringLiteral("显示屏幕")), QStringLiteral("PROJ"));
-    EXPECT_EQ(screenItems(p), QStringList({"LAPTOP (1366×768)", "PROJ (3840×2160) ✓", "—", "按屏幕缩放 ✓"}));
+    EXPECT_EQ(screenItems(p), QStringList({"LAPTOP（1366×768）（主屏幕）", "PROJ（3840×2160） ✓", "—", "按屏幕缩放 ✓"}));
 
     // Windowed: the framed window, screen less 20, on the chosen screen.
     p.choose(QStringLiteral("窗口"));
-    p.choose(QStringLiteral("LAPTOP (1366×768)"));
+    p.choose(QStringLiteral("LAPTOP（1366×768）（主屏幕）"));
     EXPECT_TRUE(kLaptop.geometry.contains(p.window().pos()));
     EXPECT_EQ(p.window().frameGeometry().size(), kLaptop.geometry.size() - QSize(20, 20));
     EXPECT_EQ(p.config(QStringLiteral("界面大小")), QStringLiteral("窗口"));
@@ -147,4 +147,19 @@ TEST(ScreenChoice, StageScalingIsOnUnlessStoredAsFalse) {
     p.choose(QStringLiteral("按屏幕缩放"));
     EXPECT_EQ(p.host.stageScalings.last(), true);
     EXPECT_EQ(p.config(QStringLiteral("舞台缩放")), QStringLiteral("真"));
+}
+
+// A screen is named by its model where that tells it apart, else by its
+// connector; the primary one is marked.
+TEST(ScreenChoice, EachScreenIsNamedAsTheOperatorKnowsIt) {
+    const ScreenInfo laptop{QStringLiteral("eDP-1"), {1366, 768}, true, QStringLiteral("LG Display"), true};
+    const ScreenInfo projector{QStringLiteral("HDMI-1"), {1920, 1080}, false, QStringLiteral(" EPSON EB-X51 "), false};
+    const ScreenInfo unnamed{QStringLiteral("DP-2"), {1024, 768}, false, QString(), false};
+    const ScreenInfo twinA{QStringLiteral("HDMI-1"), {1920, 1080}, false, QStringLiteral("BenQ"), false};
+    const ScreenInfo twinB{QStringLiteral("HDMI-2"), {1920, 1080}, false, QStringLiteral("BenQ"), false};
+    EXPECT_EQ(ScreenCaption(laptop, {laptop, projector}), QStringLiteral("LG Display（1366×768）（主屏幕）"));
+    EXPECT_EQ(ScreenCaption(projector, {laptop, projector}), QStringLiteral("EPSON EB-X51（1920×1080）"));
+    EXPECT_EQ(ScreenCaption(unnamed, {laptop, unnamed}), QStringLiteral("DP-2（1024×768）"));
+    EXPECT_EQ(ScreenCaption(twinA, {twinA, twinB}), QStringLiteral("HDMI-1（1920×1080）"));
+    EXPECT_EQ(ScreenCaption(twinB, {twinA, twinB}), QStringLiteral("HDMI-2（1920×1080）"));
 }

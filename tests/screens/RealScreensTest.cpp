@@ -149,7 +149,7 @@ TEST(RealScreens, TheLaptopShowsTheWholeStageShrunkAndChoosingTheProjectorMovesI
     EXPECT_EQ(p.controls().startStopButton->text(), QStringLiteral("停止"));
     QTest::keyClick(view, Qt::Key_Space);
 
-    p.choose(QStringLiteral("PROJ (3840×2160)"));
+    p.choose(QStringLiteral("PROJ（3840×2160）"));
     EXPECT_EQ(window.stageView(), nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] {
         return window.windowHandle() && window.windowHandle()->screen()->name() == QStringLiteral("PROJ");
@@ -159,7 +159,7 @@ TEST(RealScreens, TheLaptopShowsTheWholeStageShrunkAndChoosingTheProjectorMovesI
     EXPECT_EQ(p.config(QStringLiteral("显示屏幕")), QStringLiteral("PROJ"));
 
     // And back: the view again, and the draw still runs from the keyboard.
-    p.choose(QStringLiteral("LAPTOP (1366×768)"));
+    p.choose(QStringLiteral("LAPTOP（1366×768）（主屏幕）"));
     ASSERT_NE(window.stageView(), nullptr);
     (void)QTest::qWaitFor([&] { return window.stageView()->geometry() == QRect(0, 0, 1366, 768); });
     EXPECT_EQ(window.stageView()->geometry(), QRect(0, 0, 1366, 768));

@@ -117,9 +117,9 @@ QList<ScreenInfo> ScriptedHost::screens() {
     const QRect stage = screenGeometry();
     QList<ScreenInfo> list;
     for (const Screen& s : screenList)
-        list.append({s.name, s.pixels, s.geometry == stage});
+        list.append({s.name, s.pixels, s.geometry == stage, QString(), list.isEmpty()});  // the first is primary
     if (list.isEmpty())
-        list.append({QStringLiteral("screen"), screen, true});
+        list.append({QStringLiteral("screen"), screen, true, QString(), true});
     return list;
 }
 

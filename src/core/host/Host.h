@@ -53,6 +53,8 @@ struct ScreenInfo {
     QString name;
     QSize pixels;
     bool stage = false;  // the stage is on it
+    QString model;       // the maker's model name, when the screen tells it
+    bool primary = false;
 };
 
 // What a sound check found: whether an audio output device took the sound,

@@ -54,6 +54,10 @@ inline const QString kSlowLandingToolTip = QStringLiteral("停止后高亮在两
 
 // The winner banner: this, then the prize's name.
 inline const QString kWinnerGreeting = QStringLiteral("恭喜获得");
+// A screen in the "显示屏幕" menu: %1 its model or name, %2 × %3 its pixels;
+// the primary screen is marked.
+inline const QString kScreenCaption = QStringLiteral("%1（%2×%3）");
+inline const QString kPrimaryScreenMark = QStringLiteral("（主屏幕）");
 inline const QString kExitQuestion = QStringLiteral("确定退出程序吗？");
 inline const QString kExitCaption = QStringLiteral("确定退出吗？");
 // %1: the event folder.

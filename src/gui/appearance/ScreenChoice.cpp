@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QMenu>
 #include <QTimer>
+#include <algorithm>
 
 #include "core/store/SettingsStore.h"
 #include "core/text/TextNumber.h"
@@ -16,6 +17,20 @@
 #include "gui/stage/StageView.h"
 
 namespace quillaro {
+
+QString ScreenCaption(const ScreenInfo& screen, const QList<ScreenInfo>& all) {
+    // The model the operator knows the screen by, unless another screen has
+    // the same: then the connector's name tells them apart.
+    const QString model = screen.model.trimmed();
+    const auto sameModel = [&model](const ScreenInfo& s) { return s.model.trimmed() == model; };
+    const bool modelTells = !model.isEmpty() && std::count_if(all.begin(), all.end(), sameModel) == 1;
+    QString caption = kScreenCaption.arg(modelTells ? model : screen.name)
+                          .arg(screen.pixels.width())
+                          .arg(screen.pixels.height());
+    if (screen.primary)
+        caption += kPrimaryScreenMark;
+    return caption;
+}
 
 void RestoreScreen(MainWindow& window, const SettingsFile& settings) {
     Host& host = window.context().host;
@@ -48,10 +63,9 @@ void ScreenChoice::listScreens() {
         group_->removeAction(old);
         delete old;
     }
-    for (const ScreenInfo& screen : window_.context().host.screens()) {
-        auto* item = new QAction(
-            QStringLiteral("%1 (%2×%3)").arg(screen.name).arg(screen.pixels.width()).arg(screen.pixels.height()),
-            submenu_);
+    const QList<ScreenInfo> screens = window_.context().host.screens();
+    for (const ScreenInfo& screen : screens) {
+        auto* item = new QAction(ScreenCaption(screen, screens), submenu_);
         item->setObjectName(item->text());  // as every item: its caption
         item->setCheckable(true);
         item->setChecked(screen.stage);

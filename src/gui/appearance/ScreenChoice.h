@@ -2,7 +2,11 @@
 // The screen the stage is shown on ("显示屏幕", key "显示屏幕"): every
 // connected screen by its name and size, the one in use checked; and whether
 // the stage is scaled to the screen ("按屏幕缩放", key "舞台缩放").
+#include <QList>
 #include <QObject>
+#include <QString>
+
+#include "core/host/Host.h"
 
 class QAction;
 class QActionGroup;
@@ -16,6 +20,10 @@ class SettingsFile;
 // Start-up, before anything is laid out: the stored scaling and the stored
 // screen (the primary one while it is not connected) become the stage's.
 void RestoreScreen(MainWindow& window, const SettingsFile& settings);
+
+// How the menu names a screen among all: "PROJ（1920×1080）", its model when
+// no other screen has the same, the primary one marked "（主屏幕）".
+QString ScreenCaption(const ScreenInfo& screen, const QList<ScreenInfo>& all);
 
 class ScreenChoice : public QObject {
     Q_OBJECT

@@ -56,7 +56,8 @@ QList<ScreenInfo> QtScreens::screens() const {
     QList<ScreenInfo> list;
     QScreen* stage = stageScreen();
     for (QScreen* screen : QGuiApplication::screens())
-        list.append({screen->name(), pixelsOf(screen), screen == stage});
+        list.append({screen->name(), pixelsOf(screen), screen == stage, screen->model(),
+                     screen == QGuiApplication::primaryScreen()});
     return list;
 }
 
