@@ -38,7 +38,6 @@ public:
     const DrawState& state() const { return state_; }
 
     // Units of each prize as the box is filled from them, slot 1 first.
-    const std::array<int32_t, 8>& slotCounts() const { return state_.SlotCounts; }
     void setSlotCounts(const std::array<int32_t, 8>& counts) { state_.SlotCounts = counts; }
 
     // Rehearsal: landings leave jieguo.a and the box alone and are journalled

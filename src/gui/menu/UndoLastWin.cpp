@@ -12,8 +12,6 @@
 
 namespace quillaro {
 
-QString PrizeShown(const JournalEntry& landing) { return PrizeLabel(landing.slot, landing.prizeName); }
-
 UndoLastWin::UndoLastWin(MainWindow& window, std::function<bool()> askPassword)
     : QObject(&window), window_(window), askPassword_(std::move(askPassword)) {
     setObjectName(QStringLiteral("UndoLastWin"));
@@ -61,7 +59,7 @@ void UndoLastWin::undo() {
             return;
         }
     }
-    const QString question = kUndoQuestion.arg(landing.time).arg(landing.serial).arg(PrizeShown(landing));
+    const QString question = kUndoQuestion.arg(landing.time).arg(landing.serial).arg(PrizeLabel(landing.slot, landing.prizeName));
     if (ctx.host.messageBox(question, kOkCancel | kDefaultCancel, kUndoCaption) != kAnswerOk)
         return;
     const UndoOutcome outcome = ctx.draw.undo(landing);

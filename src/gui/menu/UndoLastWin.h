@@ -3,18 +3,11 @@
 // the last landing and asks, Cancel being the default; OK takes it back.
 // Never while a draw is under way: the item is greyed then.
 #include <QObject>
-#include <QString>
 #include <functional>
-
-#include "core/store/DrawJournal.h"
 
 namespace quillaro {
 
 class MainWindow;
-
-// How the undo question names a landing's prize: its slot, and its name
-// when it has one.
-QString PrizeShown(const JournalEntry& landing);
 
 class UndoLastWin : public QObject {
     Q_OBJECT
