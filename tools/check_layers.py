@@ -14,7 +14,7 @@ import re
 import sys
 
 CORE = ["core/text", "core/host", "core/store", "core/picture", "core/cipher", "core/draw", "core/fireworks"]
-FEATURES = ["gui/draw", "gui/dialogs", "gui/appearance", "gui/menu"]
+FEATURES = ["gui/draw", "gui/dialogs", "gui/appearance", "gui/menu", "gui/console"]
 
 # What each folder may include besides itself.
 ALLOWED = {

@@ -6,7 +6,8 @@
 # centred on the laptop, and the draw goes on. Moved back to the projector
 # during a draw, and once more to the laptop, the show goes on without an
 # exit question; so it does when the projector is unplugged and plugged in
-# again during a draw.
+# again during a draw. Without the operator's console ("操作台=假"), as
+# here, every window opens on the stage's screen.
 source "$(dirname "$0")/lib.sh"
 command -v xrandr >/dev/null || fail "xrandr is missing (x11-xserver-utils)"
 
@@ -24,6 +25,7 @@ write_gbk config.a <<'INI'
 一=5
 禁用特效=真
 显示屏幕=PROJ
+操作台=假
 INI
 
 main_window() { wait_for_window "$MAIN_TITLE" 10 || fail "no main window"; }

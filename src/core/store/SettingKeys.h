@@ -60,6 +60,9 @@ inline constexpr SettingKey kDisplayScreen{kMain, u"显示屏幕"};
 // "假" = one stage unit is one pixel on every screen; anything else scales
 // the 1920 x 1080 stage to the screen.
 inline constexpr SettingKey kStageScaling{kMain, u"舞台缩放"};
+// "假" = the operator's console never shows; anything else shows it on a
+// screen of its own whenever the stage is not alone.
+inline constexpr SettingKey kOperatorConsole{kMain, u"操作台"};
 // "zp1" .. "zp4"; anything else is wheel 1.
 inline constexpr SettingKey kWheelStyle{kMain, u"样式"};
 // "真" = by probability; anything else by prize quantity.

@@ -58,6 +58,23 @@ inline const QString kWinnerGreeting = QStringLiteral("恭喜获得");
 // the primary screen is marked.
 inline const QString kScreenCaption = QStringLiteral("%1（%2×%3）");
 inline const QString kPrimaryScreenMark = QStringLiteral("（主屏幕）");
+// The start/stop control, on the stage and on the operator's console.
+inline const QString kStartCaption = QStringLiteral("开始");
+inline const QString kStopCaption = QStringLiteral("停止");
+// The operator's console: its caption, the state of the draw (%1 of
+// kConsoleLanded: the prize won, as PrizeLabel names it), the rehearsal
+// mark, and the headings of its prize and journal tables.
+inline const QString kConsoleCaption = QStringLiteral("Quillaro操作台");
+inline const QString kConsoleIdle = QStringLiteral("待机");
+inline const QString kConsoleRolling = QStringLiteral("滚动中");
+inline const QString kConsoleSlowing = QStringLiteral("减速中");
+inline const QString kConsoleLanded = QStringLiteral("中奖：%1");
+inline const QString kConsoleRehearsal = QStringLiteral("演练");
+inline const QString kConsolePrizeHeadings = QStringLiteral("图片|奖品|数量|已中|剩余");
+inline const QString kConsoleShareHeading = QStringLiteral("占比");
+inline const QString kConsoleJournalHeadings = QStringLiteral("时间|序号|类型|奖品");
+// A prize's share of the box in probability mode; %1: per cent.
+inline const QString kConsoleShare = QStringLiteral("%1%");
 inline const QString kExitQuestion = QStringLiteral("确定退出程序吗？");
 inline const QString kExitCaption = QStringLiteral("确定退出吗？");
 // %1: the event folder.

@@ -2,6 +2,7 @@
 
 #include "gui/stage/MainWindow.h"
 #include "gui/appearance/Appearance.h"
+#include "gui/console/OperatorConsole.h"
 #include "gui/dialogs/PasswordWindow.h"
 #include "gui/dialogs/SettingsDialogs.h"
 #include "gui/draw/RollingDraw.h"
@@ -30,6 +31,10 @@ void InstallFeatures(MainWindow& window) {
     // The sound check, help and about.
     new SoundTest(window);
     InstallHelpAbout(window);
+
+    // The operator's console on a screen of its own, beside the stage, with
+    // the operator's windows opening there.
+    new OperatorConsole(window);
 }
 
 }  // namespace quillaro

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 
 #include "core/draw/StepInterval.h"
 #include "core/store/DisplaySettings.h"
@@ -19,6 +20,7 @@
 #include "gui/stage/MainWindow.h"
 #include "gui/stage/SaveNotice.h"
 #include "gui/stage/StageLayout.h"
+#include "gui/stage/StageView.h"
 #include "gui/widgets/DesignFont.h"
 #include "gui/widgets/DesignName.h"
 #include "gui/widgets/PictureBox.h"
@@ -174,9 +176,33 @@ void DisplaySettingsPanel::followControls() {
 }
 
 void DisplaySettingsPanel::open() {
+    // A window of its own, at its screen's own size, where the stage is
+    // drawn shrunk or the operator has a console on a screen of their own
+    // (it then opens there); else inside the stage, as designed.
+    setOwnWindow(window_.operatorWindow() || window_.context().host.stageShrink() < 1);
     moveInside(c_.panel->pos());
     c_.panel->show();
     c_.panel->raise();
+    if (c_.panel->isWindow())
+        c_.panel->activateWindow();
+}
+
+void DisplaySettingsPanel::setOwnWindow(bool own) {
+    QWidget* panel = c_.panel;
+    if (own == panel->isWindow())
+        return;
+    if (own) {
+        // Where it stood on the stage, as the stage is drawn on the screen.
+        placeOnStage_ = panel->pos();
+        const double shrink = window_.stageView() ? window_.context().host.stageShrink() : 1.0;
+        const QPoint at = StageWindow(window_).mapToGlobal(
+            QPoint(qRound(placeOnStage_.x() * shrink), qRound(placeOnStage_.y() * shrink)));
+        panel->setParent(&window_, Qt::Tool | Qt::FramelessWindowHint | Qt::BypassGraphicsProxyWidget);
+        panel->move(at);
+    } else {
+        panel->setParent(&window_, Qt::Widget);
+        panel->move(placeOnStage_);
+    }
 }
 
 void DisplaySettingsPanel::close() {
@@ -205,9 +231,12 @@ void DisplaySettingsPanel::save() {
 
 void DisplaySettingsPanel::moveInside(QPoint topLeft) {
     QWidget* panel = c_.panel;
-    const int maxX = qMax(0, window_.width() - panel->width());
-    const int maxY = qMax(0, window_.height() - panel->height());
-    panel->move(qBound(0, topLeft.x(), maxX), qBound(0, topLeft.y(), maxY));
+    QRect area(QPoint(0, 0), window_.size());
+    if (panel->isWindow() && panel->screen())
+        area = panel->screen()->availableGeometry();
+    const int maxX = qMax(area.left(), area.left() + area.width() - panel->width());
+    const int maxY = qMax(area.top(), area.top() + area.height() - panel->height());
+    panel->move(qBound(area.left(), topLeft.x(), maxX), qBound(area.top(), topLeft.y(), maxY));
 }
 
 bool DisplaySettingsPanel::eventFilter(QObject* watched, QEvent* event) {
@@ -233,8 +262,10 @@ bool DisplaySettingsPanel::eventFilter(QObject* watched, QEvent* event) {
         return false;
 
     // Presses reach the frame itself only where no child control takes them.
-    // In the window's units: a shrunk stage moves less than the pointer.
-    const QPoint at = window_.mapFromGlobal(mouse->globalPosition().toPoint());
+    // In the window's units: a shrunk stage moves less than the pointer. A
+    // panel of its own moves on its screen.
+    const QPoint global = mouse->globalPosition().toPoint();
+    const QPoint at = c_.panel->isWindow() ? global : window_.mapFromGlobal(global);
     if (type == QEvent::MouseButtonPress) {
         if (mouse->button() == Qt::LeftButton) {
             dragging_ = true;

@@ -1,5 +1,6 @@
 #pragma once
-// The display settings panel (外形框2) inside the main window: wheel size,
+// The display settings panel (外形框2) inside the main window (a window of
+// its own on a shrunk stage or beside the operator's console): wheel size,
 // automatic stop, effects switch, rolling speed, result picture size, and
 // how a win is shown (the winner banner, the slowing landing and the
 // highlight's style). It builds and owns its controls. What they show is the
@@ -71,15 +72,20 @@ private:
     void show(const DisplaySettings& values);
     // Every change on a control is the live setting at once.
     void followControls();
-    // Keeps the whole panel inside the main window, so that its close mark
-    // and its frame can always be reached again.
+    // Keeps the whole panel inside the main window (or, as a window of its
+    // own, on its screen), so that its close mark and its frame can always
+    // be reached again.
     void moveInside(QPoint topLeft);
+    // Makes the panel a window of its own, or puts it back inside the stage
+    // where it stood.
+    void setOwnWindow(bool own);
 
     MainWindow& window_;
     PanelControls c_;
     bool dragging_ = false;
     QPoint pressAt_;
     QPoint pressPanelPos_;
+    QPoint placeOnStage_;
 };
 
 }  // namespace quillaro

@@ -30,8 +30,6 @@ namespace quillaro {
 namespace {
 // The design interval of the focus keeper (时钟2).
 constexpr int kFocusKeeperInterval = 200;
-const QString kStart = QStringLiteral("开始");
-const QString kStop = QStringLiteral("停止");
 constexpr int kFirstBudget = 100000;
 constexpr int kLastBudget = 130000;
 }  // namespace
@@ -299,9 +297,14 @@ void RollingDraw::keyboardPress() {
         StartStopToggle();
 }
 
+void RollingDraw::operatorPress(bool byKey) {
+    if (!(byKey && keysPaused_))
+        keyboardPress();
+}
+
 void RollingDraw::showPhase(DrawPhase phase) {
     QPushButton* button = controls_.startStopButton;
-    button->setText(model_.underWay() ? kStop : kStart);
+    button->setText(model_.underWay() ? kStopCaption : kStartCaption);
     button->setEnabled(phase != DrawPhase::Stopping && phase != DrawPhase::Slowing);
 }
 

@@ -36,6 +36,7 @@ public:
     Picture slotPicture(int slot) const override;
     void forgetSavedPicture() override;
     void pauseKeys(bool paused) override;
+    void operatorPress(bool byKey) override;
 
     // What a stop press with effects on shows, and what every press closes
     // (the fireworks overlay unless a test puts something else in).

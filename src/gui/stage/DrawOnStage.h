@@ -17,6 +17,11 @@ public:
     // While paused, no key starts or stops the draw (the keyboard belongs
     // to the display settings panel).
     virtual void pauseKeys(bool paused) = 0;
+    // The operator starts or stops from a window of their own (the
+    // console's button, or its keys: byKey), as Space does on the stage:
+    // nothing while the prize is on its way, and a key nothing while the
+    // keys are paused.
+    virtual void operatorPress(bool byKey) = 0;
 };
 
 }  // namespace quillaro

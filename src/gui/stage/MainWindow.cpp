@@ -96,8 +96,8 @@ void MainWindow::buildDesign() {
             c.SlotFrames[i]->setPicture(Picture::fromResource(QStringLiteral(":/assets/slot%1.jpg").arg(i + 1)));
     }
 
-    c.startLabel = Named(new TransparentLabel(QStringLiteral("开始"), c.wheelPicture), QStringLiteral("透明标签_开始"));
-    c.stopLabel = Named(new TransparentLabel(QStringLiteral("停止"), c.wheelPicture), QStringLiteral("透明标签_结束"));
+    c.startLabel = Named(new TransparentLabel(kStartCaption, c.wheelPicture), QStringLiteral("透明标签_开始"));
+    c.stopLabel = Named(new TransparentLabel(kStopCaption, c.wheelPicture), QStringLiteral("透明标签_结束"));
     for (TransparentLabel* l : {c.startLabel, c.stopLabel}) {
         l->setGeometry(205, 192, 96, 112);
         l->setCursor(Qt::PointingHandCursor);
@@ -109,7 +109,7 @@ void MainWindow::buildDesign() {
     }
     c.stopLabel->hide();
 
-    c.startStopButton = Named(new QPushButton(QStringLiteral("开始"), c.wheelFrame), QStringLiteral("按钮1"));
+    c.startStopButton = Named(new QPushButton(kStartCaption, c.wheelFrame), QStringLiteral("按钮1"));
     c.startStopButton->setGeometry(80, 616, 40, 32);
     c.startStopButton->hide();
     c.focusKeeper = new DesignTimer(QStringLiteral("时钟2"), 200, c.wheelFrame);
@@ -151,6 +151,10 @@ void MainWindow::bindMenu() {
 void MainWindow::setStageView(std::unique_ptr<StageView> view) {
     view_.reset();  // the old view lets go of the window before a new one takes it
     view_ = std::move(view);
+}
+
+QWidget* MainWindow::operatorWindow() const {
+    return operatorWindow_ && operatorWindow_->isVisible() ? operatorWindow_.data() : nullptr;
 }
 
 void MainWindow::openContextMenu() { menu_->openAtCursor(); }

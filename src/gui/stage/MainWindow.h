@@ -3,6 +3,7 @@
 // composed from the settings; every control carries its design name as its
 // objectName.
 #include <array>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -58,6 +59,12 @@ public:
     StageView* stageView() const { return view_.get(); }
     void setStageView(std::unique_ptr<StageView> view);
 
+    // The operator's own window (the console on a screen of its own), while
+    // it is shown; null otherwise. Windows for the operator open on its
+    // screen then, not in front of the audience.
+    QWidget* operatorWindow() const;
+    void setOperatorWindow(QWidget* window) { operatorWindow_ = window; }
+
     // The window's background picture, stretched over it; empty = none.
     void setBackgroundPicture(const Picture& picture);
     const Picture& backgroundPicture() const { return background_; }
@@ -81,6 +88,7 @@ private:
     ContextMenu* menu_ = nullptr;
     DrawOnStage* draw_ = nullptr;
     std::unique_ptr<StageView> view_;
+    QPointer<QWidget> operatorWindow_;
     Picture background_;
     std::function<void()> quit_;
 };
