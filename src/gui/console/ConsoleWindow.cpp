@@ -19,6 +19,7 @@
 #include "core/store/ResultsStore.h"
 #include "core/store/SettingsStore.h"
 #include "core/text/Messages.h"
+#include "core/text/TextNumber.h"
 #include "gui/console/StagePreview.h"
 #include "gui/stage/AppContext.h"
 #include "gui/stage/ContextMenu.h"
@@ -255,7 +256,12 @@ void ConsoleWindow::showPrizes() {
     const SettingsFile settings(ctx.files.settingsFile());
     const bool byQuantity = DrawModeOf(settings) == DrawMode::ByQuantity;
     const std::array<QString, 8> won = ResultsStore(ctx.files).ReadWonCounts();
-    const std::array<int32_t, 8>& counts = ctx.draw.state().SlotCounts;
+    // By quantity, the units config.a sets (the box holds what is left of
+    // them); by probability, the units the box is filled with at each draw.
+    std::array<int32_t, 8> counts = ctx.draw.state().SlotCounts;
+    if (byQuantity)
+        for (int i = 0; i < 8; ++i)
+            counts[i] = TextToInt(settings.read(keys::kUnitCounts[i]));
     qint64 total = 0;
     for (int32_t count : counts)
         total += qMax(0, count);

@@ -29,9 +29,14 @@ SoundTest::SoundTest(MainWindow& window) : QObject(&window), window_(window) {
     ContextMenu& menu = window.menu();
     QAction* item = menu.action(MenuItem::SoundTest);
     connect(item, &QAction::triggered, this, &SoundTest::run);
-    // Greyed while the wheel runs or a check is playing.
-    connect(&menu, &QMenu::aboutToShow, this,
-            [this, item] { item->setEnabled(!running_ && !window_.context().draw.underWay()); });
+    // Greyed while the wheel runs or a check is playing, wherever the item
+    // is offered (the menu, the operator's console).
+    connect(&window.context().draw, &DrawModel::phaseChanged, this, &SoundTest::showAvailable);
+    connect(&menu, &QMenu::aboutToShow, this, &SoundTest::showAvailable);
+}
+
+void SoundTest::showAvailable() {
+    window_.menu().action(MenuItem::SoundTest)->setEnabled(!running_ && !window_.context().draw.underWay());
 }
 
 void SoundTest::run() {
@@ -45,8 +50,10 @@ void SoundTest::run() {
     const bool musicOn = window_.menu().action(MenuItem::MusicOn)->isChecked();
     const QString music = musicOn && QFileInfo(ctx.files.musicFile()).isFile() ? ctx.files.musicFile() : QString();
     running_ = true;
+    showAvailable();
     const SoundCheck check = ctx.host.testSound(wav, music, kSoundTestMusicMs);
     running_ = false;
+    showAvailable();
     answerWhenIdle(SoundTestMessage(check, !music.isEmpty()));
 }
 

@@ -28,6 +28,7 @@ public:
     void run();
 
 private:
+    void showAvailable();
     void answerWhenIdle(const QString& message);
 
     MainWindow& window_;
