@@ -3,7 +3,8 @@
 # a ceremony mid-fireworks with prize pictures, the right-click menu and the
 # prize settings window, then (tools/make_docs_highlights.sh) both highlight
 # styles and the winner banner, and (tools/make_screen_pictures.sh) one
-# ceremony on a laptop and on a 4K wall. Run it after anything visible changes:
+# ceremony on a laptop and on a 4K wall, and (tools/make_console_pictures.sh)
+# the operator's console beside the stage. Run it after anything visible changes:
 #   bash tools/make_docs_pictures.sh build/quillaro
 source "$(dirname "$0")/../tests/e2e/lib.sh"
 DOCS="$E2E_DIR/../../docs"
@@ -53,3 +54,4 @@ log "pictures written to $(cd "$DOCS" && pwd)"
 stop_app
 bash "$(dirname "$0")/make_docs_highlights.sh" "$QUILLARO_BIN"
 bash "$(dirname "$0")/make_screen_pictures.sh" "$QUILLARO_BIN"
+bash "$(dirname "$0")/make_console_pictures.sh" "$QUILLARO_BIN"

@@ -2,7 +2,10 @@
 # Measures the real program under Xvfb at 1920x1080 (or MEASURE_SCREEN, e.g.
 # 3840x2160, where the stage is drawn at twice its units): the actual
 # intervals between rolling steps at 30 ms and at 10 ms (median and worst),
-# and the CPU it uses while rolling and while the fireworks play.
+# and the CPU it uses while rolling and while the fireworks play. Then, on a
+# laptop (1366 x 768) beside a projector (1920 x 1080) with the stage, the
+# CPU while rolling with the operator's console and its preview shown, and
+# with the console off ("操作台=假").
 #   bash tools/measure_rolling.sh build/quillaro
 #   MEASURE_SCREEN=3840x2160 bash tools/measure_rolling.sh build/quillaro
 source "$(dirname "$0")/../tests/e2e/lib.sh" "${1:-build/quillaro}"
@@ -51,3 +54,41 @@ PY
 
 measure 30 假    # fireworks on
 measure 10 假
+
+# The stage on the projector, with and without the console on the laptop.
+measure_console() {
+    local console="$1"
+    write_gbk config.a <<INI
+[zbt]
+一=1000
+滚动速度=30
+禁用特效=真
+显示屏幕=PROJ
+操作台=$console
+INI
+    start_app
+    sleep 1.5
+    if [[ "$console" != "假" ]]; then
+        wait_for_window "Quillaro操作台" 5 >/dev/null || fail "no console"
+    fi
+    xdotool mousemove 2000 900 sleep 0.3 key space
+    sleep 0.5
+    local hz before after
+    hz=$(getconf CLK_TCK)
+    before=$(cpu_ticks)
+    sleep 6
+    after=$(cpu_ticks)
+    awk -v a="$before" -v b="$after" -v hz="$hz" -v c="$console" \
+        'BEGIN{printf "two screens, 操作台=%s: CPU while rolling %.1f%%\n", c, (b-a)/hz/6*100}'
+    stop_app
+}
+
+kill "$XVFB_PID" 2>/dev/null || true
+wait "$XVFB_PID" 2>/dev/null || true
+XVFB_SCREEN=3286x1080x24 start_xvfb
+xrandr --setmonitor '*LAPTOP' 1366/361x768/203+0+0 screen >/dev/null
+xrandr --setmonitor PROJ 1920/508x1080/286+1366+0 none
+for round in 1 2; do
+    measure_console 假
+    measure_console 真
+done

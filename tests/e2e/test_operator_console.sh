@@ -5,8 +5,9 @@
 # front of the audience; Space on the console starts and stops the draw,
 # and the console's prize table, state and journal lines show the landing.
 # Its start/stop button does as Space does. Moving the stage to the laptop
-# from the console's own "显示屏幕" button sends the console to the
-# projector, and back again.
+# from the console's own "显示屏幕" button during a draw sends the console
+# to the projector, and back again; the projector unplugged leaves the stage
+# alone on the laptop without a console, and plugged in again, both return.
 source "$(dirname "$0")/lib.sh"
 command -v xrandr >/dev/null || fail "xrandr is missing (x11-xserver-utils)"
 
@@ -62,7 +63,7 @@ within "$console" 0 0 1366 768 || fail "the console is not on LAPTOP"
 stage=$(wait_for_window "$MAIN_TITLE" 5) || fail "no stage"
 [[ "$(window_geometry "$stage")" == "1366 0 1920 1080" ]] || fail "the stage is not on PROJ: $(window_geometry "$stage")"
 console_shows "待机" || fail "the console does not say 待机"
-console_shows "1	一等奖" || console_shows "手机" || fail "the console does not list the prizes"
+console_shows "1（手机）	3	0	3" || fail "the console does not list the prizes"
 screenshot console_idle >/dev/null
 
 # The stage's menu asks for the password of 奖项设置 on the laptop.
@@ -93,4 +94,54 @@ xdotool click 1
 sleep 1.5
 won=$(( $(ini_value jieguo.a zjjg j1 || echo 0) + $(ini_value jieguo.a zjjg j2 || echo 0) ))
 [[ "$won" == "2" ]] || fail "the console's button did not land: $won"
+
+# no_exit_question: the program runs and asks nothing.
+no_exit_question() {
+    if wait_for_window "确定退出吗？" 1 >/dev/null; then fail "$1 asked the exit question"; fi
+    kill -0 "$APP_PID" 2>/dev/null || fail "the program ended: $1"
+}
+# choose_screen N: the Nth screen of the console's own "显示屏幕" button
+# (the seventh of its nine buttons along the bottom).
+choose_screen() {
+    local x y w h downs=()
+    read -r x y w h < <(window_geometry "$console")
+    for _ in $(seq 1 "$1"); do downs+=(Down); done
+    xdotool mousemove $((x + w * 13 / 18)) $((y + h - 25)) sleep 0.3 click 1 sleep 0.6
+    xdotool key --delay 120 "${downs[@]}" Return
+    sleep 1.5
+}
+
+# During a draw, the stage goes to the laptop through the console's own
+# button: the console takes the projector; and back. The draw lands after.
+key_in_window "$console" space
+console_shows "滚动中" || fail "the third draw did not start"
+choose_screen 1
+no_exit_question "moving the stage to LAPTOP"
+[[ "$(window_geometry "$(wait_for_window "$MAIN_TITLE" 5)")" == "0 0 1366 768" ]] || fail "the stage is not on LAPTOP"
+within "$console" 1366 0 1920 1080 || fail "the console did not go to PROJ"
+[[ "$(ini_value config.a zbt 显示屏幕)" == "LAPTOP" ]] || fail "显示屏幕 was not written"
+console_shows "滚动中" || fail "the draw did not go on"
+screenshot stage_on_laptop >/dev/null
+choose_screen 2
+no_exit_question "moving the stage back to PROJ"
+[[ "$(window_geometry "$(wait_for_window "$MAIN_TITLE" 5)")" == "1366 0 1920 1080" ]] || fail "the stage is not back on PROJ"
+within "$console" 0 0 1366 768 || fail "the console did not come back to LAPTOP"
+key_in_window "$console" space
+sleep 1.5
+won=$(( $(ini_value jieguo.a zjjg j1 || echo 0) + $(ini_value jieguo.a zjjg j2 || echo 0) ))
+[[ "$won" == "3" ]] || fail "the draw that moved twice did not land: $won"
+
+# The projector unplugged: the stage is alone on the laptop and the console
+# goes; plugged in again, the stage goes back and the console returns.
+xrandr --delmonitor PROJ
+sleep 1.5
+no_exit_question "unplugging PROJ"
+wait_gone "Quillaro操作台" 5 || fail "the console stayed with the stage alone"
+[[ "$(window_geometry "$(wait_for_window "$MAIN_TITLE" 5)")" == "0 0 1366 768" ]] || fail "the stage did not come to LAPTOP"
+xrandr --setmonitor PROJ 1920/508x1080/286+1366+0 none
+console=$(wait_for_window "Quillaro操作台" 10) || fail "the console did not come back"
+sleep 1.5
+no_exit_question "plugging PROJ in again"
+within "$console" 0 0 1366 768 || fail "the console is not on LAPTOP again"
+[[ "$(window_geometry "$(wait_for_window "$MAIN_TITLE" 5)")" == "1366 0 1920 1080" ]] || fail "the stage is not on PROJ again"
 log "ok"

@@ -120,6 +120,10 @@ ConsoleWindow::ConsoleWindow(MainWindow& stage)
     journal_ = Table(this, QStringLiteral("操作台_记录"), kConsoleJournalHeadings, kJournalRows);
     journal_->setFont(Sized(font(), 1.1, false));
     journal_->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // All ten lines stay in view, however little room the preview leaves.
+    journal_->verticalHeader()->setMinimumSectionSize(journal_->fontMetrics().height() + 2);
+    journal_->setMinimumHeight(journal_->horizontalHeader()->sizeHint().height() +
+                               kJournalRows * (journal_->fontMetrics().height() + 2) + 4);
     journal_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     journal_->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     side->addWidget(journal_, 1);
