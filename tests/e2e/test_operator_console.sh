@@ -27,6 +27,14 @@ make_prize_pictures
 } | write_gbk config.a
 CONSOLE_LOG="$WORK/console.txt"
 
+# The units won in all (jieguo.a, the two prizes there are).
+won_total() {
+    local one two
+    one=$(ini_value jieguo.a zjjg j1)
+    two=$(ini_value jieguo.a zjjg j2)
+    echo $((${one:-0} + ${two:-0}))
+}
+
 # within ID X Y W H: the window lies on that screen, taking most of it.
 within() {
     local id="$1" sx="$2" sy="$3" sw="$4" sh="$5" x y w h
@@ -77,7 +85,7 @@ sleep 0.8
 xdotool key space
 console_shows "中奖：" || fail "Space on the console did not stop the draw"
 sleep 1
-won=$(( $(ini_value jieguo.a zjjg j1 || echo 0) + $(ini_value jieguo.a zjjg j2 || echo 0) ))
+won=$(won_total)
 [[ "$won" == "1" ]] || fail "the draw from the console did not land once: $won"
 console_shows "	中奖	" || fail "the console's journal lines do not show the landing"
 # The won prize's row: quantity, won 1, left one less.
@@ -92,7 +100,7 @@ console_shows "滚动中" || fail "the console's button did not start the draw"
 sleep 0.8
 xdotool click 1
 sleep 1.5
-won=$(( $(ini_value jieguo.a zjjg j1 || echo 0) + $(ini_value jieguo.a zjjg j2 || echo 0) ))
+won=$(won_total)
 [[ "$won" == "2" ]] || fail "the console's button did not land: $won"
 
 # no_exit_question: the program runs and asks nothing.
@@ -128,7 +136,7 @@ no_exit_question "moving the stage back to PROJ"
 within "$console" 0 0 1366 768 || fail "the console did not come back to LAPTOP"
 key_in_window "$console" space
 sleep 1.5
-won=$(( $(ini_value jieguo.a zjjg j1 || echo 0) + $(ini_value jieguo.a zjjg j2 || echo 0) ))
+won=$(won_total)
 [[ "$won" == "3" ]] || fail "the draw that moved twice did not land: $won"
 
 # The projector unplugged: the stage is alone on the laptop and the console

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -76,26 +77,55 @@ TEST(DisplayPanel, OpensOnTopWithTheFocusKeeperPausedAndTheMarkClosesIt) {
     EXPECT_EQ(p.panel().panel->pos(), QPoint(8, 112));
 }
 
-TEST(DisplayPanel, ValuesClosedWithTheMarkDriveTheNextDrawButAreNotStored) {
+// Values changed on the panel are never lost without a word: the mark asks
+// "设置已更改，是否保存？". 是 stores them as 保存 does; 否 puts back what is
+// stored, on the panel and for the next draw; 取消 keeps the panel open with
+// them. Unchanged values close without a question.
+TEST(DisplayPanel, ClosingWithChangesAsksWhetherToSaveThem) {
+    struct Case {
+        const char* name;
+        int answer;
+        bool open;         // the panel stays open
+        int interval;      // the next draw's step interval
+        bool stored;       // config.a holds the change
+    };
+    const Case cases[] = {
+        {"是", kAnswerYes, false, 10, true},
+        {"否", kAnswerNo, false, 30, false},
+        {"取消", kAnswerCancel, true, 10, false},
+    };
     const QString config = QStringLiteral("[zbt]\r\n一=5\r\n滚动速度=30\r\n禁用特效=真\r\n");
-    ProgramStage p(config);
-    MainControls& c = p.controls();
-    const QByteArray stored = p.dir.readBytes("config.a");
-    p.choose(QStringLiteral("其它设置"));
-    p.panel().speedEdit->setText(QStringLiteral("10"));
-    p.panel().effectsOffBox->setChecked(false);
-    pressPanelAt(p.panel().panel, p.panel().panelClose->geometry().center());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramStage p(config);
+        const QByteArray stored = p.dir.readBytes("config.a");
+        p.choose(QStringLiteral("其它设置"));
+        p.panel().speedEdit->setText(QStringLiteral("10"));
+        p.panel().highlightStyleBox->setCurrentText(QStringLiteral("光圈"));
+        p.host.messageAnswers.push_back(c.answer);
+        pressPanelAt(p.panel().panel, p.panel().panelClose->geometry().center());
+        ASSERT_EQ(p.host.messages.size(), 1);
+        EXPECT_EQ(p.host.messages[0].text, QStringLiteral("设置已更改，是否保存？"));
+        EXPECT_EQ(p.host.messages[0].style & 0x0f, kYesNoCancel);
+        EXPECT_EQ(p.panel().panel->isHidden(), !c.open);
+        EXPECT_EQ(p.panel().speedEdit->text(), QString::number(c.interval));
+        EXPECT_EQ(p.dir.readBytes("config.a") != stored, c.stored);
+        EXPECT_EQ(p.config(QStringLiteral("高亮样式")), c.stored ? QStringLiteral("光圈") : QString());
+        EXPECT_EQ(p.context().display.highlightStyle,
+                  c.interval == 10 ? HighlightStyle::Halo : HighlightStyle::Classic);
+        p.pressStart();
+        EXPECT_EQ(p.controls().stepTimer->interval(), c.interval);
+        p.pressStop();
+        p.tick();
 
-    EXPECT_EQ(p.panel().speedEdit->text(), QStringLiteral("10"));
-    EXPECT_FALSE(p.panel().effectsOffBox->isChecked());
-    EXPECT_EQ(p.dir.readBytes("config.a"), stored);
-    p.pressStart();
-    EXPECT_EQ(c.stepTimer->interval(), 10);
-
-    // After a restart the stored values return.
-    p.restart();
-    EXPECT_EQ(p.panel().speedEdit->text(), QStringLiteral("30"));
-    EXPECT_TRUE(p.panel().effectsOffBox->isChecked());
+        // Closed again with nothing changed since: no question.
+        if (c.open)
+            p.host.messageAnswers.push_back(kAnswerNo);
+        p.choose(QStringLiteral("其它设置"));
+        pressPanelAt(p.panel().panel, p.panel().panelClose->geometry().center());
+        EXPECT_TRUE(p.panel().panel->isHidden());
+        EXPECT_EQ(p.host.messages.size(), c.open ? 2 : 1);
+    }
 }
 
 TEST(DisplayPanel, SavingTheDesignValuesStoresThemInOrderAndKeepsTheBaseWheel) {

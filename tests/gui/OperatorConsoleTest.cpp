@@ -23,6 +23,7 @@ QString ConfigWith(const char* rest) { return QStringLiteral("[zbt]\r\n禁用特
 
 // A cell of one of the console's tables, by the table's design name.
 QString Cell(ConsoleWindow& console, const char* table, int row, int column) {
+    QCoreApplication::processEvents();  // the console reads the files once the event is done
     auto* t = console.findChild<QTableWidget*>(QString::fromUtf8(table));
     const QTableWidgetItem* item = t ? t->item(row, column) : nullptr;
     return item ? item->text() : QStringLiteral("<none>");
@@ -116,6 +117,7 @@ TEST(OperatorConsole, FollowsEveryLandingRehearsalUndoAndClearing) {
     EXPECT_EQ(JournalRow(console, 0), QStringLiteral("5|清空|"));
 
     // The text the console writes for tools: the state, then the rows.
+    QCoreApplication::processEvents();
     const QStringList lines = console.text().split(u'\n');
     EXPECT_EQ(lines[0], State(console));
     EXPECT_EQ(lines[1], QStringLiteral("\t1（电动车）\t2\t0\t2"));

@@ -5,7 +5,7 @@ namespace quillaro {
 int ScriptedHost::messageBox(const QString& text, int style, const QString& caption) {
     messages.append({text, style, caption.isEmpty() ? kDefaultCaption : caption});
     if (messageAnswers.empty())
-        return kAnswerOk;
+        return (style & 0x0f) == kYesNoCancel ? kAnswerYes : kAnswerOk;
     const int answer = messageAnswers.front();
     messageAnswers.pop_front();
     return answer;

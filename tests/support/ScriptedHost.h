@@ -1,7 +1,7 @@
 #pragma once
 // A Host for tests: dialogs are answered from queues filled by the test and
 // every question is recorded. An empty queue answers OK for message boxes
-// and Cancel for every other dialog.
+// (是 where 是, 否 and 取消 are asked) and Cancel for every other dialog.
 #include <QList>
 #include <QStringList>
 #include <deque>

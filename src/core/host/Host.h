@@ -18,12 +18,14 @@ namespace quillaro {
 enum MessageStyle : int {
     kOkOnly = 0,
     kOkCancel = 1,
+    // "是", "否" and "取消"; Escape is 取消.
+    kYesNoCancel = 3,
     kInformation = 0x40,
     // With kOkCancel: Cancel is the default button, for questions whose OK
     // cannot be taken back lightly.
     kDefaultCancel = 0x100,
 };
-enum MessageAnswer : int { kAnswerOk = 0, kAnswerCancel = 1 };
+enum MessageAnswer : int { kAnswerOk = 0, kAnswerCancel = 1, kAnswerYes = 2, kAnswerNo = 3 };
 
 inline const QString kDefaultCaption = QStringLiteral("信息：");
 
@@ -68,7 +70,8 @@ class Host {
 public:
     virtual ~Host() = default;
 
-    // Returns kAnswerOk or kAnswerCancel. An empty caption shows "信息：".
+    // Returns kAnswerOk or kAnswerCancel (kYesNoCancel: kAnswerYes, kAnswerNo
+    // or kAnswerCancel). An empty caption shows "信息：".
     virtual int messageBox(const QString& text, int style = kOkOnly, const QString& caption = QString()) = 0;
     // The initial text starts fully selected; masked hides what is typed.
     virtual InputAnswer inputBox(const QString& prompt, const QString& title, const QString& initial,

@@ -48,6 +48,8 @@ inline const QString kPrizeSettingsCaption = QStringLiteral("设置");
 inline const QString kResultsCaption = QStringLiteral("中奖结果");
 inline const QString kPasswordWindowCaption = QStringLiteral("密码设置！");
 inline const QString kJournalCaption = QStringLiteral("抽奖记录");
+// The display settings panel closed with changes not saved.
+inline const QString kPanelUnsavedQuestion = QStringLiteral("设置已更改，是否保存？");
 // Tooltips of the display settings panel's win switches.
 inline const QString kWinnerBannerToolTip = QStringLiteral("中奖后显示“恭喜获得”和奖品名称，直到下次开始");
 inline const QString kSlowLandingToolTip = QStringLiteral("停止后高亮在两三秒内逐渐减速，停在已抽出的奖品上");
@@ -96,6 +98,8 @@ inline const QString kMusicFilter = QStringLiteral("音乐文件(*.mp3)|*.mp3");
 // The buttons and captions of the host's own dialogs.
 inline const QString kOkButtonText = QStringLiteral("确定");
 inline const QString kCancelButtonText = QStringLiteral("取消");
+inline const QString kYesButtonText = QStringLiteral("是");
+inline const QString kNoButtonText = QStringLiteral("否");
 inline const QString kFontDialogCaption = QStringLiteral("字体");
 inline const QString kColourButtonText = QStringLiteral("颜色…");
 inline const QString kColourDialogCaption = QStringLiteral("颜色");

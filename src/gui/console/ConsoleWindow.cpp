@@ -134,10 +134,16 @@ ConsoleWindow::ConsoleWindow(MainWindow& stage)
     const DrawModel& draw = stage.context().draw;
     connect(&draw, &DrawModel::phaseChanged, this, &ConsoleWindow::showPhase);
     connect(&draw, &DrawModel::rehearsalChanged, this, &ConsoleWindow::showRehearsal);
-    for (auto changed : {&DrawModel::winRecorded, &DrawModel::undone})
-        connect(&draw, changed, this, &ConsoleWindow::refresh);
-    connect(&draw, &DrawModel::cleared, this, &ConsoleWindow::refresh);
-    connect(&draw, &DrawModel::journalChanged, this, &ConsoleWindow::refresh);
+    // A landing says itself twice (its win, its journal line): the files are
+    // read once, after the landing's own work.
+    refreshTimer_.setSingleShot(true);
+    refreshTimer_.setInterval(0);
+    connect(&refreshTimer_, &QTimer::timeout, this, &ConsoleWindow::refresh);
+    const auto refreshSoon = [this] { refreshTimer_.start(); };
+    connect(&draw, &DrawModel::winRecorded, this, refreshSoon);
+    connect(&draw, &DrawModel::undone, this, refreshSoon);
+    connect(&draw, &DrawModel::cleared, this, refreshSoon);
+    connect(&draw, &DrawModel::journalChanged, this, refreshSoon);
     showPhase(draw.phase());
     showRehearsal(draw.rehearsal());
     refresh();
@@ -277,11 +283,16 @@ void ConsoleWindow::showPrizes() {
         SetCell(prizes_, row, 0, QString());
         const Picture picture = stage_.draw() ? stage_.draw()->slotPicture(slot)
                                               : stage_.controls().SlotFrames[row]->picture();
+        // Scaled once per picture: a photo may be large.
         const QImage image = picture.settled().image;
-        prizes_->item(row, 0)->setData(
-            Qt::DecorationRole,
-            image.isNull() ? QPixmap() : QPixmap::fromImage(image.scaled(kThumbnail, Qt::KeepAspectRatio,
-                                                                         Qt::SmoothTransformation)));
+        Thumbnail& thumbnail = thumbnails_[row];
+        if (thumbnail.of != image.cacheKey() || thumbnail.pixmap.isNull() != image.isNull()) {
+            thumbnail.of = image.cacheKey();
+            thumbnail.pixmap = image.isNull() ? QPixmap()
+                                              : QPixmap::fromImage(image.scaled(kThumbnail, Qt::KeepAspectRatio,
+                                                                                Qt::SmoothTransformation));
+            prizes_->item(row, 0)->setData(Qt::DecorationRole, thumbnail.pixmap);
+        }
         SetCell(prizes_, row, 1, PrizeLabel(slot, PrizeName(settings, slot)), Qt::AlignLeft);
         SetCell(prizes_, row, 2, count);
         SetCell(prizes_, row, 3, won[row].isEmpty() ? QStringLiteral("0") : won[row]);

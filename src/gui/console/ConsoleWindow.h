@@ -6,7 +6,10 @@
 // buttons; and a small live picture of the stage. It follows the draw model
 // (AppContext::draw) and reads the event's files; it never reads the
 // stage's controls, only draws the stage's picture.
+#include <QPixmap>
+#include <QTimer>
 #include <QWidget>
+#include <array>
 
 class QLabel;
 class QPushButton;
@@ -51,6 +54,12 @@ private:
     QTableWidget* prizes_ = nullptr;
     QTableWidget* journal_ = nullptr;
     StagePreview* preview_ = nullptr;
+    QTimer refreshTimer_;
+    struct Thumbnail {
+        qint64 of = 0;  // the cache key of the picture it was made from
+        QPixmap pixmap;
+    };
+    std::array<Thumbnail, 8> thumbnails_{};
     QString logPath_;
 };
 

@@ -62,7 +62,8 @@ QPalette normalPalette() {
 DisplaySettingsPanel::DisplaySettingsPanel(MainWindow& window) : QObject(&window), window_(window) {
     setObjectName(QStringLiteral("DisplaySettingsPanel"));
     buildDesign();
-    show(window.context().display);
+    stored_ = window.context().display;
+    show(stored_);
     followControls();
     c_.panel->installEventFilter(this);
     c_.panelClose->installEventFilter(this);
@@ -206,6 +207,24 @@ void DisplaySettingsPanel::setOwnWindow(bool own) {
 }
 
 void DisplaySettingsPanel::close() {
+    AppContext& ctx = window_.context();
+    // A change made here is never lost without a word: saved, dropped for
+    // what is stored, or the panel stays open.
+    if (!(ctx.display == stored_)) {
+        const int answer = ctx.host.messageBox(kPanelUnsavedQuestion, kYesNoCancel, QString());
+        if (answer == kAnswerYes) {
+            save();
+            return;
+        }
+        if (answer != kAnswerNo)
+            return;
+        show(stored_);
+        ctx.display = stored_;
+    }
+    hide();
+}
+
+void DisplaySettingsPanel::hide() {
     dragging_ = false;
     c_.panel->hide();
 }
@@ -223,10 +242,12 @@ void DisplaySettingsPanel::save() {
     }
     SettingsFile settings(ctx.files.settingsFile());
     WriteDisplaySettings(settings, values);
-    close();
+    hide();
     ShowDisplaySizes(window_, values);
     if (const WriteResult saved = settings.save(); !saved)
         ctx.host.messageBox(saved.explained(kSettingsNotSavedMessage), kOkOnly, QString());
+    else
+        stored_ = values;
 }
 
 void DisplaySettingsPanel::moveInside(QPoint topLeft) {

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QPoint>
 
+#include "core/store/DisplaySettings.h"
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -22,7 +24,6 @@ class MainWindow;
 class PictureBox;
 class ShapeBox;
 class TransparentLabel;
-struct DisplaySettings;
 
 // The panel's controls, with their design names.
 struct PanelControls {
@@ -58,7 +59,9 @@ public:
     // it is shown the draw's keys and focus keeper pause, so that typing
     // goes into the panel.
     void open();
-    // A left press on 标签8: hides the panel; the values typed stay in it.
+    // A left press on 标签8: hides the panel. With values that differ from
+    // those stored it asks "设置已更改，是否保存？" first: 是 saves (as 保存),
+    // 否 puts the stored values back, 取消 keeps the panel open.
     void close();
     // 按钮_保存. A rolling speed that is no whole number of milliseconds
     // from 1 to 10,000 is refused with a message, and nothing is stored.
@@ -69,6 +72,7 @@ protected:
 
 private:
     void buildDesign();
+    void hide();
     void show(const DisplaySettings& values);
     // Every change on a control is the live setting at once.
     void followControls();
@@ -86,6 +90,8 @@ private:
     QPoint pressAt_;
     QPoint pressPanelPos_;
     QPoint placeOnStage_;
+    // The values as config.a holds them since the start or the last save.
+    DisplaySettings stored_;
 };
 
 }  // namespace quillaro

@@ -100,6 +100,16 @@ int QtHost::messageBox(const QString& text, int style, const QString& caption) {
     box.setWindowTitle(caption.isEmpty() ? kDefaultCaption : caption);
     box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     box.setIcon((style & kInformation) ? QMessageBox::Information : QMessageBox::NoIcon);
+    if ((style & 0x0f) == kYesNoCancel) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.button(QMessageBox::Yes)->setText(kYesButtonText);
+        box.button(QMessageBox::No)->setText(kNoButtonText);
+        box.button(QMessageBox::Cancel)->setText(kCancelButtonText);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+        const int answer = box.exec();
+        return answer == QMessageBox::Yes ? kAnswerYes : answer == QMessageBox::No ? kAnswerNo : kAnswerCancel;
+    }
     if ((style & 0x0f) == kOkCancel) {
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         box.button(QMessageBox::Ok)->setText(kOkButtonText);
