@@ -17,6 +17,10 @@ using test::ProgramStage;
 namespace {
 const QString kConfig = QStringLiteral("[zbt]\r\nlx=真\r\n一=1\r\n二=1\r\n");
 
+const QString kCheck = QStringLiteral(
+    "请检查：系统音量是否打开、是否静音；扬声器、耳机或HDMI音频输出是否已连接，并在系统的声音设置中选为输出设备。");
+const QString kNoDevice = QStringLiteral("未检测到音频输出设备。\r\n") + kCheck;
+
 QByteArray winSound() {
     QFile f(QStringLiteral(":/assets/win.wav"));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -33,7 +37,7 @@ TEST(SoundCheck, PlaysTheWinSoundAndThreeSecondsOfMusicWhenOnThenSaysWhatTookThe
         bool musicAsked;
     };
     const Case cases[] = {
-        {"no device", true, true, {}, QStringLiteral("未检测到音频输出设备"), true},
+        {"no device", true, true, {}, kNoDevice, true},
         {"device, music on", true, true, {true, QStringLiteral("Null Output")},
          QStringLiteral("已播放中奖音效和3秒背景音乐。\r\n音频输出设备：Null Output"), true},
         {"device, music off", false, true, {true, QStringLiteral("HDA Intel")},
@@ -90,5 +94,39 @@ TEST(SoundCheck, NeverDuringADraw) {
     p.pressStop();
     p.tick();
     EXPECT_TRUE(QTest::qWaitFor([&p] { return !p.host.messages.isEmpty(); }, 2000));
-    EXPECT_EQ(p.host.messages[0].text, QStringLiteral("未检测到音频输出设备"));
+    EXPECT_EQ(p.host.messages[0].text, kNoDevice);
+}
+
+// At start-up, with the music on and a music file to play, a machine without
+// an audio output is told once, with what to check.
+TEST(SoundCheck, AtStartAMachineWithoutSoundIsToldOnceWhenTheMusicWouldPlay) {
+    struct Case {
+        const char* name;
+        bool musicOn;
+        bool musicFile;
+        QString device;
+        bool told;
+    };
+    const Case cases[] = {
+        {"music on, no device", true, true, QString(), true},
+        {"music on, a device", true, true, QStringLiteral("HDA Intel"), false},
+        {"music off, no device", false, true, QString(), false},
+        {"no music file, no device", true, false, QString(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramStage p({.started = false});
+        p.dir.writeText(QStringLiteral("config.a"), kConfig + (c.musicOn ? QString() : QStringLiteral("背景音乐=假\r\n")));
+        if (c.musicFile)
+            p.dir.writeBytes(QStringLiteral("wav/bjyy.mp3"), QByteArray(1000, 'x'));
+        p.host.audioOutput = c.device;
+        p.start();
+        EXPECT_TRUE(p.host.messages.isEmpty()) << "not before the stage is up";
+        QTest::qWait(SoundTest::kStartCheckDelayMs * 2);
+        ASSERT_EQ(p.host.messages.size(), c.told ? 1 : 0);
+        if (c.told) {
+            EXPECT_EQ(p.host.messages[0].text, QStringLiteral("未检测到音频输出设备，背景音乐和中奖音效将无法播放。\r\n") + kCheck);
+            EXPECT_EQ(p.host.messages[0].caption, QStringLiteral("声音测试"));
+        }
+    }
 }

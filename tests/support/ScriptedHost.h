@@ -124,6 +124,9 @@ public:
     void playMusicLoop(const QString& path) override;
     void stopSound() override { ++soundStops; }
     SoundCheck testSound(const QByteArray& wav, const QString& musicPath, int musicMs) override;
+    QString audioOutputName() override { return audioOutput; }
+    // The machine's default audio output; empty: none.
+    QString audioOutput = QStringLiteral("Scripted Output");
     void seedRandomFromTick() override;
     int randomInRange(int min, int max) override;
 

@@ -124,6 +124,8 @@ public:
     // own (the draw's music is left alone), waiting while window events go
     // on; returns what the default output device did with them.
     virtual SoundCheck testSound(const QByteArray& wav, const QString& musicPath, int musicMs) = 0;
+    // The default audio output device's name; empty when the machine has none.
+    virtual QString audioOutputName() = 0;
 
     // The host's random numbers.
     virtual void seedRandomFromTick() = 0;

@@ -181,7 +181,13 @@ inline const QString kMusicNotSavedMessage = QStringLiteral("背景音乐未能�
 // ---- The sound check
 
 inline const QString kSoundTestCaption = QStringLiteral("声音测试");
-inline const QString kNoAudioOutputMessage = QStringLiteral("未检测到音频输出设备");
+// What to check when no sound comes out.
+inline const QString kAudioCheckHint = QStringLiteral(
+    "请检查：系统音量是否打开、是否静音；扬声器、耳机或HDMI音频输出是否已连接，并在系统的声音设置中选为输出设备。");
+inline const QString kNoAudioOutputMessage = QStringLiteral("未检测到音频输出设备。\r\n") + kAudioCheckHint;
+// At start-up, with the music on, when the machine has no audio output.
+inline const QString kNoAudioAtStartMessage =
+    QStringLiteral("未检测到音频输出设备，背景音乐和中奖音效将无法播放。\r\n") + kAudioCheckHint;
 // %1: the device.
 inline const QString kSoundNotPlayedMessage = QStringLiteral("音频输出设备“%1”未能播放声音");
 // %1: kSoundWithMusicPart when music played too, else nothing; %2: the device.

@@ -95,6 +95,11 @@ QtHost::QtHost(QObject* parent) : QObject(parent) {}
 
 QtHost::~QtHost() = default;
 
+QString QtHost::audioOutputName() {
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    return device.isNull() ? QString() : device.description();
+}
+
 int QtHost::messageBox(const QString& text, int style, const QString& caption) {
     QMessageBox box(dialogParent());
     box.setWindowTitle(caption.isEmpty() ? kDefaultCaption : caption);

@@ -38,6 +38,7 @@ public:
     void playMusicLoop(const QString& path) override;
     void stopSound() override;
     SoundCheck testSound(const QByteArray& wav, const QString& musicPath, int musicMs) override;
+    QString audioOutputName() override;
     void seedRandomFromTick() override;
     int randomInRange(int min, int max) override;
 

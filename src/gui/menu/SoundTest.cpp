@@ -33,6 +33,15 @@ SoundTest::SoundTest(MainWindow& window) : QObject(&window), window_(window) {
     // is offered (the menu, the operator's console).
     connect(&window.context().draw, &DrawModel::phaseChanged, this, &SoundTest::showAvailable);
     connect(&menu, &QMenu::aboutToShow, this, &SoundTest::showAvailable);
+    QTimer::singleShot(kStartCheckDelayMs, this, &SoundTest::tellIfSilent);
+}
+
+void SoundTest::tellIfSilent() {
+    AppContext& ctx = window_.context();
+    const bool musicOn = window_.menu().action(MenuItem::MusicOn)->isChecked();
+    if (!musicOn || !QFileInfo(ctx.files.musicFile()).isFile() || !ctx.host.audioOutputName().isEmpty())
+        return;
+    answerWhenIdle(kNoAudioAtStartMessage);
 }
 
 void SoundTest::showAvailable() {

@@ -27,6 +27,13 @@ public:
     // The menu item's action.
     void run();
 
+    // Start-up, once the stage (and the console) are up: with the music on
+    // and a music file to play, a machine without an audio output is told.
+    void tellIfSilent();
+
+    // How long after the start tellIfSilent looks.
+    static constexpr int kStartCheckDelayMs = 500;
+
 private:
     void showAvailable();
     void answerWhenIdle(const QString& message);
