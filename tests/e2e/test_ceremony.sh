@@ -12,6 +12,12 @@ write_gbk config.a <<'INI'
 八=1
 INI
 start_app
+# A machine without an audio output is told so once, the music being on.
+if told=$(wait_for_window "声音测试" 2); then
+    log "told at start-up: no audio output"
+    key_in_window "$told" Return
+    wait_gone "声音测试" 5 || fail "the start-up sound message did not close"
+fi
 sleep 1
 xdotool mousemove 200 900 sleep 0.3   # focus follows the pointer
 
