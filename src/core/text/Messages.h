@@ -60,6 +60,8 @@ inline const QString kWinnerGreeting = QStringLiteral("恭喜获得");
 // the primary screen is marked.
 inline const QString kScreenCaption = QStringLiteral("%1（%2×%3）");
 inline const QString kPrimaryScreenMark = QStringLiteral("（主屏幕）");
+// A new event's first start: where everything is.
+inline const QString kFirstStepsHint = QStringLiteral("右键单击打开菜单：奖项设置、标题、图片…　空格键：开始/停止");
 // The start/stop control, on the stage and on the operator's console.
 inline const QString kStartCaption = QStringLiteral("开始");
 inline const QString kStopCaption = QStringLiteral("停止");

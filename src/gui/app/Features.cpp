@@ -6,6 +6,7 @@
 #include "gui/dialogs/PasswordWindow.h"
 #include "gui/dialogs/SettingsDialogs.h"
 #include "gui/draw/RollingDraw.h"
+#include "gui/menu/FirstStepsHint.h"
 #include "gui/menu/HelpAbout.h"
 #include "gui/menu/RehearsalMode.h"
 #include "gui/menu/SoundTest.h"
@@ -31,6 +32,8 @@ void InstallFeatures(MainWindow& window) {
     // The sound check, help and about.
     new SoundTest(window);
     InstallHelpAbout(window);
+    // A new event's first start says where everything is.
+    new FirstStepsHint(window);
 
     // The operator's console on a screen of its own, beside the stage, with
     // the operator's windows opening there.
