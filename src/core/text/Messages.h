@@ -87,6 +87,9 @@ inline const QString kColourDialogCaption = QStringLiteral("颜色");
 
 // Prize settings.
 inline const QString kSavedMessage = QStringLiteral("设置成功！");
+// A count box holds no whole number of units (shown with kDrawCaption).
+inline const QString kUnitCountInvalidMessage =
+    QStringLiteral("奖品数量只能填写0到2000000000之间的整数，请改正后再确定！");
 inline const QString kDrawModeExplanation = QStringLiteral(
     "1.按奖品数量抽奖：\r\n"
     "    选择按数量抽奖，就是把所有奖品(即：奖品数值之和)都放在一个盒子里，依次从里面往外拿，全部拿完抽奖结束；\r\n"

@@ -17,11 +17,6 @@
 
 namespace quillaro {
 
-namespace {
-
-
-}  // namespace
-
 QString UnitCountKey(int slot) { return keys::kUnitCounts[slot - 1].nameText(); }
 
 PrizeSettingsWindow::PrizeSettingsWindow(MainWindow& window)
@@ -145,9 +140,25 @@ void PrizeSettingsWindow::storeMode(DrawMode mode) {
 
 void PrizeSettingsWindow::confirmClicked() {
     AppContext& ctx = window_.context();
+    // Every count must be a number of units before anything is stored: a
+    // count in words would be read as 0 and its prize never drawn.
+    std::array<int32_t, 8> counts{};
+    for (int slot = 1; slot <= 8; ++slot) {
+        const std::optional<int32_t> count = ParseUnitCount(counts_[slot - 1]->text());
+        if (!count) {
+            ctx.host.messageBox(kUnitCountInvalidMessage, kOkOnly, kDrawCaption);
+            counts_[slot - 1]->setFocus();
+            counts_[slot - 1]->selectAll();
+            return;
+        }
+        counts[slot - 1] = *count;
+    }
     SettingsFile settings(ctx.files.settingsFile());
-    for (int slot = 1; slot <= 8; ++slot)
-        settings.set(keys::kUnitCounts[slot - 1], counts_[slot - 1]->text());
+    // Stored in ASCII digits ("５０" as "50"); an empty box stays empty.
+    for (int slot = 1; slot <= 8; ++slot) {
+        const bool empty = counts_[slot - 1]->text().trimmed().isEmpty();
+        settings.set(keys::kUnitCounts[slot - 1], empty ? QString() : QString::number(counts[slot - 1]));
+    }
     for (int slot = 1; slot <= 8; ++slot)
         settings.set(keys::kPrizeNames[slot - 1], names_[slot - 1]->text().trimmed());
     if (const WriteResult saved = settings.save(); !saved) {
@@ -155,9 +166,6 @@ void PrizeSettingsWindow::confirmClicked() {
         ctx.host.messageBox(saved.explained(kSettingsNotSavedMessage), kOkOnly, QString());
         return;
     }
-    std::array<int32_t, 8> counts{};
-    for (int slot = 1; slot <= 8; ++slot)
-        counts[slot - 1] = TextToInt(counts_[slot - 1]->text());
     ctx.draw.setSlotCounts(counts);
     for (int slot = 1; slot <= 8; ++slot)
         window_.controls().SlotFrames[slot - 1]->setCaption(names_[slot - 1]->text().trimmed());
