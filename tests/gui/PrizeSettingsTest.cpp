@@ -5,10 +5,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 #include <cmath>
 
 #include "gui/stage/SaveNotice.h"
+#include "gui/dialogs/JournalWindow.h"
 #include "gui/dialogs/PrizeSettingsWindow.h"
 #include "gui/dialogs/ResultsWindow.h"
 #include "support/ProgramStage.h"
@@ -464,4 +466,77 @@ TEST(PrizeSettings, NamesBesideTheCountsAreStoredByConfirmAndNameTheSlotsWithout
     }
     p.restart();
     EXPECT_EQ(p.controls().SlotFrames[7]->caption(), QStringLiteral("二等奖 微波炉"));
+}
+
+namespace {
+
+// Whether box draws its caption: what it paints differs from what it paints
+// without one.
+bool drawsItsCaption(PictureBox* box) {
+    const QString caption = box->caption();
+    const QImage with = box->grab().toImage();
+    box->setCaption(QString());
+    const QImage without = box->grab().toImage();
+    box->setCaption(caption);
+    return with != without;
+}
+
+// QUILLARO_GRAB_DIR names a folder that gets the pictures of the windows
+// the tests below look at, for a person to look at too.
+void keepPicture(QWidget& w, const QString& name) {
+    const QString dir = qEnvironmentVariable("QUILLARO_GRAB_DIR");
+    if (!dir.isEmpty())
+        w.grab().save(dir + u'/' + name);
+}
+
+}  // namespace
+
+// Every window that lists the prizes names each on the row of its count:
+// its name, or 第N项 when it has none, with a picture or without one.
+TEST(PrizeNames, EveryRowOfTheWindowsThatListThePrizesNamesItsPrize) {
+    ProgramStage p(test::StageSetup{
+        .config = QStringLiteral("[zbt]\r\n一=1\r\n二=2\r\n三=3\r\n四=4\r\n五=5\r\n六=6\r\n七=7\r\n八=8\r\n"
+                                 "名称一=一等奖 电视机\r\n名称三=三等奖 微波炉\r\n名称五=五等奖 保温杯\r\n"
+                                 "名称八=八等奖 纪念品\r\n"),
+        .started = false});
+    // Two prizes with pictures, one of them named; six without.
+    p.dir.writeBytes(QStringLiteral("奖品图片/1.jpg"), test::JpegBytes(Qt::blue, {20, 10}));
+    p.dir.writeBytes(QStringLiteral("奖品图片/2.jpg"), test::JpegBytes(Qt::darkGreen, {20, 10}));
+    p.start();
+    const QStringList names = {"一等奖 电视机", "第2项", "三等奖 微波炉", "第4项",
+                               "五等奖 保温杯", "第6项", "第7项", "八等奖 纪念品"};
+
+    ResultsWindow results(p.window());
+    PrizeSettingsWindow settings(p.window());
+    for (int slot = 1; slot <= 8; ++slot) {
+        SCOPED_TRACE(slot);
+        for (PictureBox* box : {results.pictureBox(slot), settings.pictureBox(slot)}) {
+            EXPECT_EQ(box->caption(), names[slot - 1]);
+            EXPECT_TRUE(box->showsCaption());
+            EXPECT_TRUE(drawsItsCaption(box));
+        }
+        EXPECT_EQ(results.pictureBox(slot)->y(), results.wonEdit(slot)->y());
+        EXPECT_EQ(results.pictureBox(slot)->y(), results.leftEdit(slot)->y());
+        EXPECT_EQ(settings.pictureBox(slot)->y(), settings.countEdit(slot)->y());
+    }
+    // The pictures stay.
+    EXPECT_FALSE(results.pictureBox(1)->picture().isEmpty());
+    EXPECT_FALSE(settings.pictureBox(2)->picture().isEmpty());
+    keepPicture(results, QStringLiteral("results.png"));
+    keepPicture(settings, QStringLiteral("prize_settings.png"));
+
+    // The settings window's rows follow the names as they are typed.
+    settings.nameEdit(2)->setText(QStringLiteral("  二等奖 电饭煲 "));
+    settings.nameEdit(3)->setText(QString());
+    EXPECT_EQ(settings.pictureBox(2)->caption(), QStringLiteral("二等奖 电饭煲"));
+    EXPECT_EQ(settings.pictureBox(3)->caption(), QStringLiteral("第3项"));
+
+    // The journal's summary: each prize's column of counts under its name.
+    JournalWindow journal(p.window());
+    for (int slot = 1; slot <= 8; ++slot) {
+        const QTableWidgetItem* header = journal.totals()->horizontalHeaderItem(slot - 1);
+        ASSERT_NE(header, nullptr) << slot;
+        EXPECT_EQ(header->text(), names[slot - 1]) << slot;
+        EXPECT_EQ(header->toolTip(), QStringLiteral("奖项%1").arg(slot)) << slot;
+    }
 }

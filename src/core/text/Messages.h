@@ -100,6 +100,8 @@ inline const QString kPrizeNamePlaceholder = QStringLiteral("奖品%1名称");
 inline const QString kPrizeNameToolTip = QStringLiteral("没有图片的奖品在转盘上显示名称；中奖横幅显示“恭喜获得”和名称");
 // A prize as messages name it; %1: its slot, %2: its name.
 inline const QString kPrizeWithName = QStringLiteral("%1（%2）");
+// A prize without a name where the windows list the prizes; %1: its slot.
+inline const QString kUnnamedPrize = QStringLiteral("第%1项");
 // Results.
 inline const QString kClearQuestion = QStringLiteral("确定要清空中奖结果吗？");
 inline const QString kClearCaption = QStringLiteral("确定清空吗？");

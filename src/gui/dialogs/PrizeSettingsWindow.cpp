@@ -39,6 +39,8 @@ void PrizeSettingsWindow::buildDesign() {
         const int top = kSlotRowTops[i % 4];
         const bool right = i >= 4;
         pictures_[i] = addSlotPicture(i + 1, right ? 288 : 8);
+        // Each row names its prize, over the picture when it has one.
+        pictures_[i]->setCaptionOverPicture(true);
         counts_[i] = addEdit(this, QStringLiteral("编辑框%1").arg(i + 1), QString::number(kDesignUnitCounts[i]),
                              {right ? 391 : 115, top, 157, 40});
         counts_[i]->setFont(DesignFont(QStringLiteral("宋体"), 20, true));
@@ -57,6 +59,10 @@ void PrizeSettingsWindow::buildDesign() {
         names_[i]->setFont(DesignFont(QStringLiteral("宋体"), 16, true));
         names_[i]->setPlaceholderText(kPrizeNamePlaceholder.arg(i + 1));
         names_[i]->setToolTip(kPrizeNameToolTip);
+        // The prize's row names it as it is typed.
+        connect(names_[i], &QLineEdit::textChanged, this, [this, i](const QString& name) {
+            pictures_[i]->setCaption(PrizeTitle(i + 1, name.trimmed()));
+        });
     }
 
     quantity_ = new QRadioButton(QStringLiteral("按奖品数量抽奖"), this);
@@ -109,8 +115,11 @@ void PrizeSettingsWindow::load() {
         for (int slot = 1; slot <= 8; ++slot)
             counts_[slot - 1]->setText(settings.read(keys::kUnitCounts[slot - 1]));
     }
-    for (int slot = 1; slot <= 8; ++slot)
-        names_[slot - 1]->setText(PrizeName(settings, slot));
+    for (int slot = 1; slot <= 8; ++slot) {
+        const QString name = PrizeName(settings, slot);
+        names_[slot - 1]->setText(name);
+        pictures_[slot - 1]->setCaption(PrizeTitle(slot, name));
+    }
     showStoredMode();
 }
 
