@@ -82,6 +82,12 @@ inline const QString kCancelButtonText = QStringLiteral("取消");
 inline const QString kFontDialogCaption = QStringLiteral("字体");
 inline const QString kColourButtonText = QStringLiteral("颜色…");
 inline const QString kColourDialogCaption = QStringLiteral("颜色");
+// Kinds of files in the file dialog's list where Qt's own Chinese words are missing.
+inline const QString kFolderKind = QStringLiteral("文件夹");
+inline const QString kDriveKind = QStringLiteral("驱动器");
+inline const QString kFileKind = QStringLiteral("文件");
+inline const QString kShortcutKind = QStringLiteral("快捷方式");
+inline const QString kUnknownKind = QStringLiteral("未知");
 
 // ---- Settings, results, the journal and the password
 
