@@ -190,7 +190,8 @@ void JournalWindow::reload() {
 
 void JournalWindow::exportClicked() {
     AppContext& ctx = window_.context();
-    const FileAnswer answer = ctx.host.saveFile(kJournalExportFilter, kJournalFileName);
+    // A dated copy in the documents folder, never the journal itself.
+    const FileAnswer answer = ctx.host.saveFile(kJournalExportFilter, JournalExportSuggestion(ctx.host.localTime()));
     if (!answer.confirmed)
         return;
     // The journal itself is only ever appended to, never replaced.
