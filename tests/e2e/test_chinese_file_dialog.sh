@@ -5,32 +5,6 @@
 # offering the dated copy in the documents folder.
 source "$(dirname "$0")/lib.sh"
 
-# Under the C locale the program's windows carry their titles only in
-# _NET_WM_NAME (their WM_NAME is the UTF-8 bytes read as Latin-1), which
-# xdotool's --name does not look at: prints the id of the first visible
-# window of the program whose _NET_WM_NAME is exactly $1.
-wait_for_titled() {
-    local title="$1" timeout="${2:-10}" id
-    for _ in $(seq 0 $((timeout * 10))); do
-        for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true); do
-            if [[ "$(xprop -id "$id" _NET_WM_NAME 2>/dev/null)" == "_NET_WM_NAME(UTF8_STRING) = \"$title\"" ]]; then
-                echo "$id"
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-    return 1
-}
-gone_titled() {
-    local title="$1" timeout="${2:-5}"
-    for _ in $(seq 1 $((timeout * 10))); do
-        wait_for_titled "$title" 0 >/dev/null || return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 start_xvfb
 write_gbk config.a <<'INI'
 [zbt]
