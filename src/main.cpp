@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "gui/stage/AppContext.h"
+#include "gui/app/ChineseLocale.h"
 #include "gui/app/Fonts.h"
 #include "gui/app/ProgramWindow.h"
 #include "gui/app/OpenEventFolder.h"
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Quillaro"));
     quillaro::InstallFontSubstitutes();
     quillaro::InstallApplicationFont();
-    quillaro::InstallQtTranslations();
+    quillaro::UseChineseLocale();
 
     quillaro::QtHost host;
     // quillaro [FOLDER]: the event folder to use, made when missing, or named

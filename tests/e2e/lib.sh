@@ -106,26 +106,48 @@ stop_app() {
     APP_PID=""
 }
 
-# Prints the id of the first visible window whose title is exactly $1.
-wait_for_window() {
-    local title="$1" timeout="${2:-10}" id
-    local tries=$((timeout * 10))
-    for _ in $(seq 1 "$tries"); do
-        id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -1 || true)
-        if [[ -n "$id" ]]; then echo "$id"; return 0; fi
+# Runs "$@" every tenth of a second until it succeeds, for up to $1 seconds
+# (once at least).
+poll() {
+    local timeout="$1"; shift
+    for _ in $(seq 0 $((timeout * 10))); do
+        "$@" && return 0
         sleep 0.1
     done
     return 1
 }
 
-wait_gone() {
-    local title="$1" timeout="${2:-10}"
-    for _ in $(seq 1 $((timeout * 10))); do
-        xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 || return 0
-        sleep 0.1
+# Prints the id of the first visible window whose title is exactly $1.
+find_window() {
+    local id
+    id=$(xdotool search --onlyvisible --name "^${1}\$" 2>/dev/null | head -1 || true)
+    [[ -n "$id" ]] && echo "$id"
+}
+
+# The same among the program's windows by their _NET_WM_NAME alone: under
+# the C locale a window's WM_NAME, which --name looks at, is its title's
+# UTF-8 bytes read as Latin-1.
+find_titled() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true); do
+        if [[ "$(xprop -id "$id" _NET_WM_NAME 2>/dev/null)" == "_NET_WM_NAME(UTF8_STRING) = \"$1\"" ]]; then
+            echo "$id"
+            return 0
+        fi
     done
     return 1
 }
+
+# Prints the id of the first visible window whose title is exactly $1,
+# waiting up to $2 seconds for it.
+wait_for_window() { poll "${2:-10}" find_window "$1"; }
+wait_for_titled() { poll "${2:-10}" find_titled "$1"; }
+
+# Waits up to $2 seconds for the last visible window titled $1 to go.
+no_window() { ! find_window "$1" >/dev/null; }
+no_titled() { ! find_titled "$1" >/dev/null; }
+wait_gone() { poll "${2:-10}" no_window "$1"; }
+gone_titled() { poll "${2:-10}" no_titled "$1"; }
 
 # Waits for the program to end and sets APP_EXIT to its exit code ("running"
 # if it did not end in time). Call it directly, not in $(...): only this

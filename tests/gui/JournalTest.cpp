@@ -3,11 +3,13 @@
 // password, the rehearsal badge, the results and journal windows.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QProcess>
 #include <sys/stat.h>
@@ -541,7 +543,8 @@ TEST(JournalWindow, ShowsTheNewestFirstWithTotalsAndExportsACopy) {
     answerPassword(p);
     p.choose(QStringLiteral("抽奖记录"));
     EXPECT_EQ(exporting.opened(), QStringLiteral("抽奖记录"));
-    ASSERT_EQ(p.host.saveSuggestions, QStringList({"抽奖记录.csv"}));
+    ASSERT_EQ(p.host.saveSuggestions.size(), 1);
+    EXPECT_EQ(QFileInfo(p.host.saveSuggestions[0]).fileName(), QStringLiteral("抽奖记录-导出-20260501-0930.csv"));
     EXPECT_EQ(p.host.saveFilters, QStringList({kJournalExportFilter}));
     EXPECT_EQ(p.dir.readBytes(QStringLiteral("导出/副本.csv")), file);
     ASSERT_EQ(p.host.messages.size(), 1);
@@ -562,6 +565,90 @@ TEST(JournalWindow, ShowsTheNewestFirstWithTotalsAndExportsACopy) {
     test::OnModal none([](QWidget*) {});
     p.choose(QStringLiteral("抽奖记录"));
     EXPECT_EQ(none.opened(), QString());
+}
+
+namespace {
+
+// An environment variable set for the life of the guard, then as it was.
+class EnvironmentGuard {
+public:
+    EnvironmentGuard(const char* name, const QByteArray& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~EnvironmentGuard() {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+    EnvironmentGuard(const EnvironmentGuard&) = delete;
+    EnvironmentGuard& operator=(const EnvironmentGuard&) = delete;
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+}  // namespace
+
+// "导出" offers a copy named by the date and minute in the user's documents
+// folder, or the home folder when there is none; the event folder is never
+// where it starts, and the journal itself, chosen by hand, is still refused.
+TEST(JournalWindow, ExportOffersADatedCopyInTheDocumentsFolder) {
+    QTemporaryDir home;
+    const EnvironmentGuard homeVariable("HOME", QFile::encodeName(home.path()));
+    // No user-dirs.dirs: the documents folder is ~/Documents.
+    const EnvironmentGuard configHome("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    ProgramStage p(configWith("一=1\r\n"));
+    drawOnce(p);
+    p.host.clock = QDateTime(QDate(2026, 12, 13), QTime(19, 5, 59));
+    const QString name = QStringLiteral("抽奖记录-导出-20261213-1905.csv");
+
+    struct Case {
+        bool documents;  // ~/Documents there
+        QString offered;
+    };
+    const Case cases[] = {{false, home.filePath(name)}, {true, home.filePath(QStringLiteral("Documents/")) + name}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.documents ? "documents" : "home");
+        if (c.documents) {
+            ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+        }
+        p.host.saveSuggestions.clear();
+        p.host.saveAnswers = {{false, QString()}};
+        JournalWindow w(p.window());
+        w.exportButton()->click();
+        ASSERT_EQ(p.host.saveSuggestions.size(), 1);
+        EXPECT_EQ(p.host.saveSuggestions[0], c.offered);
+        EXPECT_NE(QFileInfo(p.host.saveSuggestions[0]).absolutePath(), p.context().files.dir());
+    }
+
+    // Taken as offered, the copy is written there.
+    const QByteArray journal = p.dir.readBytes(kJournal);
+    p.host.saveAnswers = {{true, cases[1].offered}};
+    p.host.messages.clear();
+    {
+        JournalWindow w(p.window());
+        w.exportButton()->click();
+    }
+    QFile copy(cases[1].offered);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), journal);
+    ASSERT_EQ(p.host.messages.size(), 1);
+    EXPECT_EQ(p.host.messages[0].text, kJournalExportedMessage);
+
+    // The journal chosen by hand: refused, and left as it was.
+    p.host.saveAnswers = {{true, p.dir.path(kJournal)}};
+    p.host.messages.clear();
+    {
+        JournalWindow w(p.window());
+        w.exportButton()->click();
+    }
+    ASSERT_EQ(p.host.messages.size(), 1);
+    EXPECT_EQ(p.host.messages[0].text, kJournalExportOntoItselfMessage);
+    EXPECT_EQ(p.dir.readBytes(kJournal), journal);
 }
 
 // Clearing with Cancel, the default, writes no line; with OK one line keeps

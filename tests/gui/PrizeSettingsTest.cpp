@@ -5,10 +5,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 #include <cmath>
 
 #include "gui/stage/SaveNotice.h"
+#include "gui/dialogs/JournalWindow.h"
 #include "gui/dialogs/PrizeSettingsWindow.h"
 #include "gui/dialogs/ResultsWindow.h"
 #include "support/ProgramStage.h"
@@ -74,33 +76,100 @@ TEST(PrizeSettings, OnlyTheExactTextTrueShowsProbabilityMode) {
     }
 }
 
-TEST(PrizeSettings, ConfirmStoresTheTextsAsTypedAndCountsTheirLeadingNumbers) {
-    ProgramStage p(QStringLiteral("[zbt]\r\n一=1\r\n"));
+// 确定 takes a count only as a whole number of units: a count in words or
+// with anything beside its digits is refused, nothing is stored and the
+// typing goes back to the box; full-width digits count as the digits they
+// are and are stored in ASCII.
+TEST(PrizeSettings, ConfirmTakesOnlyWholeNumbersOfUnits) {
+    struct Case {
+        const char16_t* typed;
+        const char* stored;  // nullptr: refused
+        int32_t count;
+    };
+    const Case cases[] = {
+        {u"五十", nullptr, 0},
+        {u"50个", nullptr, 0},
+        {u"1O", nullptr, 0},  // letter O
+        {u"3.7", nullptr, 0},
+        {u"12abc", nullptr, 0},
+        {u"-2", nullptr, 0},
+        {u"1e3", nullptr, 0},
+        {u"2000000001", nullptr, 0},
+        {u"99999999999", nullptr, 0},
+        {u"５０", "50", 50},
+        {u"50", "50", 50},
+        {u" 7", "7", 7},
+        {u"0", "0", 0},
+        {u"", "", 0},
+        {u"2000000000", "2000000000", 2000000000},
+    };
+    const QString config = QStringLiteral("[zbt]\r\n一=1\r\n二=4\r\n三=9\r\n");
+    for (const Case& c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        SCOPED_TRACE(typed.toStdString());
+        ProgramStage p(config);
+        const QByteArray before = p.dir.readBytes("config.a");
+        const auto countsBefore = p.draw().SlotCounts;
+        PrizeSettingsWindow w(p.window());
+        w.show();
+        w.countEdit(1)->setFocus();
+        w.countEdit(3)->setText(typed);
+        w.nameEdit(3)->setText(QStringLiteral("微波炉"));
+        w.confirmButton()->click();
+
+        ASSERT_EQ(p.host.messages.size(), 1);
+        if (!c.stored) {
+            EXPECT_EQ(p.host.messages[0].text, QStringLiteral("奖品数量只能填写0到2000000000之间的整数，请改正后再确定！"));
+            EXPECT_EQ(p.host.messages[0].caption, QStringLiteral("Quillaro信息提示"));
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(w.focusWidget(), w.countEdit(3));
+            EXPECT_EQ(w.countEdit(3)->text(), typed);
+            // Neither the counts nor the names are stored, nor taken into the draw.
+            EXPECT_EQ(p.dir.readBytes("config.a"), before);
+            EXPECT_EQ(p.draw().SlotCounts, countsBefore);
+            EXPECT_EQ(p.controls().SlotFrames[2]->caption(), QString());
+        } else {
+            EXPECT_EQ(p.host.messages[0].text, QStringLiteral("设置成功！"));
+            EXPECT_FALSE(w.isVisible());
+            EXPECT_EQ(p.config(UnitCountKey(3)), QString::fromUtf8(c.stored));
+            EXPECT_EQ(p.config(UnitCountKey(2)), QStringLiteral("4"));
+            EXPECT_EQ(p.draw().SlotCounts[2], c.count);
+            EXPECT_EQ(p.draw().SlotCounts[1], 4);
+            EXPECT_EQ(p.config(QStringLiteral("名称三")), QStringLiteral("微波炉"));
+        }
+    }
+}
+
+// With several boxes wrong, one message, and the focus goes to the first of
+// them in the order of the slots; once they are mended 确定 stores them all.
+TEST(PrizeSettings, ARefusedConfirmPutsTheFocusInTheFirstWrongBox) {
+    ProgramStage p;
     PrizeSettingsWindow w(p.window());
     w.show();
-    int finished = 0;
-    QObject::connect(&w, &QDialog::finished, [&] { ++finished; });
-    // Box 5 shows empty (its key is missing) and is saved that way.
-    ASSERT_EQ(w.countEdit(5)->text(), QString());
-    const QStringList typed = {"3.7", "12abc", "-2", "abc", "", "1e3", " 7", "99999999999"};
-    for (int slot = 1; slot <= 8; ++slot)
-        if (slot != 5)
-            w.countEdit(slot)->setText(typed[slot - 1]);
-
+    w.countEdit(7)->setText(QStringLiteral("二十"));
+    w.countEdit(2)->setText(QStringLiteral("１O"));
+    w.countEdit(5)->setText(QStringLiteral("5"));
+    w.confirmButton()->setFocus();
     w.confirmButton()->click();
-
-    for (int slot = 1; slot <= 8; ++slot)
-        EXPECT_EQ(p.config(UnitCountKey(slot)), typed[slot - 1].trimmed()) << slot;
-    // Stored as typed: the raw line keeps the blank the reader trims.
-    EXPECT_TRUE(p.dir.readText("config.a").contains(QStringLiteral("七= 7\r\n")));
-    const std::array<int32_t, 8> counts = {3, 12, -2, 0, 0, 1000, 7, INT32_MAX};
-    EXPECT_EQ(p.draw().SlotCounts, counts);
     ASSERT_EQ(p.host.messages.size(), 1);
-    EXPECT_EQ(p.host.messages[0].text, QStringLiteral("设置成功！"));
-    EXPECT_EQ(p.host.messages[0].style, kOkOnly);
-    EXPECT_EQ(p.host.messages[0].caption, QStringLiteral("信息："));
-    EXPECT_EQ(finished, 1);
-    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.focusWidget(), w.countEdit(2));
+    EXPECT_EQ(p.config(UnitCountKey(5)), QString());
+
+    w.countEdit(2)->setText(QStringLiteral("１0"));
+    w.confirmButton()->click();
+    ASSERT_EQ(p.host.messages.size(), 2);
+    EXPECT_EQ(w.focusWidget(), w.countEdit(7));
+    w.countEdit(7)->setText(QStringLiteral("20"));
+    w.confirmButton()->click();
+    ASSERT_EQ(p.host.messages.size(), 3);
+    EXPECT_EQ(p.host.messages[2].text, QStringLiteral("设置成功！"));
+    EXPECT_EQ(p.host.messages[2].caption, QStringLiteral("信息："));
+    EXPECT_EQ(p.host.messages[2].style, kOkOnly);
+    const QStringList stored = {"1", "10", "4", "8", "5", "15", "20", "50"};
+    for (int slot = 1; slot <= 8; ++slot)
+        EXPECT_EQ(p.config(UnitCountKey(slot)), stored[slot - 1]) << slot;
+    const std::array<int32_t, 8> counts = {1, 10, 4, 8, 5, 15, 20, 50};
+    EXPECT_EQ(p.draw().SlotCounts, counts);
 }
 
 // Enter in a count box, on a radio button or on 确定 itself neither saves
@@ -397,4 +466,77 @@ TEST(PrizeSettings, NamesBesideTheCountsAreStoredByConfirmAndNameTheSlotsWithout
     }
     p.restart();
     EXPECT_EQ(p.controls().SlotFrames[7]->caption(), QStringLiteral("二等奖 微波炉"));
+}
+
+namespace {
+
+// Whether box draws its caption: what it paints differs from what it paints
+// without one.
+bool drawsItsCaption(PictureBox* box) {
+    const QString caption = box->caption();
+    const QImage with = box->grab().toImage();
+    box->setCaption(QString());
+    const QImage without = box->grab().toImage();
+    box->setCaption(caption);
+    return with != without;
+}
+
+// QUILLARO_GRAB_DIR names a folder that gets the pictures of the windows
+// the tests below look at, for a person to look at too.
+void keepPicture(QWidget& w, const QString& name) {
+    const QString dir = qEnvironmentVariable("QUILLARO_GRAB_DIR");
+    if (!dir.isEmpty())
+        w.grab().save(dir + u'/' + name);
+}
+
+}  // namespace
+
+// Every window that lists the prizes names each on the row of its count:
+// its name, or 第N项 when it has none, with a picture or without one.
+TEST(PrizeNames, EveryRowOfTheWindowsThatListThePrizesNamesItsPrize) {
+    ProgramStage p(test::StageSetup{
+        .config = QStringLiteral("[zbt]\r\n一=1\r\n二=2\r\n三=3\r\n四=4\r\n五=5\r\n六=6\r\n七=7\r\n八=8\r\n"
+                                 "名称一=一等奖 电视机\r\n名称三=三等奖 微波炉\r\n名称五=五等奖 保温杯\r\n"
+                                 "名称八=八等奖 纪念品\r\n"),
+        .started = false});
+    // Two prizes with pictures, one of them named; six without.
+    p.dir.writeBytes(QStringLiteral("奖品图片/1.jpg"), test::JpegBytes(Qt::blue, {20, 10}));
+    p.dir.writeBytes(QStringLiteral("奖品图片/2.jpg"), test::JpegBytes(Qt::darkGreen, {20, 10}));
+    p.start();
+    const QStringList names = {"一等奖 电视机", "第2项", "三等奖 微波炉", "第4项",
+                               "五等奖 保温杯", "第6项", "第7项", "八等奖 纪念品"};
+
+    ResultsWindow results(p.window());
+    PrizeSettingsWindow settings(p.window());
+    for (int slot = 1; slot <= 8; ++slot) {
+        SCOPED_TRACE(slot);
+        for (PictureBox* box : {results.pictureBox(slot), settings.pictureBox(slot)}) {
+            EXPECT_EQ(box->caption(), names[slot - 1]);
+            EXPECT_TRUE(box->showsCaption());
+            EXPECT_TRUE(drawsItsCaption(box));
+        }
+        EXPECT_EQ(results.pictureBox(slot)->y(), results.wonEdit(slot)->y());
+        EXPECT_EQ(results.pictureBox(slot)->y(), results.leftEdit(slot)->y());
+        EXPECT_EQ(settings.pictureBox(slot)->y(), settings.countEdit(slot)->y());
+    }
+    // The pictures stay.
+    EXPECT_FALSE(results.pictureBox(1)->picture().isEmpty());
+    EXPECT_FALSE(settings.pictureBox(2)->picture().isEmpty());
+    keepPicture(results, QStringLiteral("results.png"));
+    keepPicture(settings, QStringLiteral("prize_settings.png"));
+
+    // The settings window's rows follow the names as they are typed.
+    settings.nameEdit(2)->setText(QStringLiteral("  二等奖 电饭煲 "));
+    settings.nameEdit(3)->setText(QString());
+    EXPECT_EQ(settings.pictureBox(2)->caption(), QStringLiteral("二等奖 电饭煲"));
+    EXPECT_EQ(settings.pictureBox(3)->caption(), QStringLiteral("第3项"));
+
+    // The journal's summary: each prize's column of counts under its name.
+    JournalWindow journal(p.window());
+    for (int slot = 1; slot <= 8; ++slot) {
+        const QTableWidgetItem* header = journal.totals()->horizontalHeaderItem(slot - 1);
+        ASSERT_NE(header, nullptr) << slot;
+        EXPECT_EQ(header->text(), names[slot - 1]) << slot;
+        EXPECT_EQ(header->toolTip(), QStringLiteral("奖项%1").arg(slot)) << slot;
+    }
 }

@@ -15,6 +15,7 @@
 #include "gui/draw/RollingDraw.h"
 #include "gui/draw/WinnerBanner.h"
 #include "gui/stage/StageLayout.h"
+#include "gui/widgets/NamePlate.h"
 #include "support/ProgramStage.h"
 
 using namespace quillaro;
@@ -311,6 +312,62 @@ TEST(WinPresentation, HaloOverANamedSlotWithoutPictureShowsTheName) {
     s.tick();
     EXPECT_EQ(s.banner().text(), QStringLiteral("恭喜获得奖品5号"));
     EXPECT_TRUE(s.controls().SlotFrames[4]->showsCaption());
+}
+
+// A name on the wheel breaks only at its spaces, never inside a word, and
+// its letters shrink until every line fits its box: on the slots at
+// 1920 × 1080, in the enlarged box of the "光圈" highlight, in the result
+// picture, in the band of the windows that list the prizes, and in the
+// pixels of a slot on a 1024 × 768 screen and on a smaller stage still.
+TEST(WinPresentation, ANameOnTheWheelBreaksOnlyAtItsSpacesAndFitsItsBox) {
+    Stage s(QStringLiteral("名称三=三等奖 微波炉\r\n名称五=五等奖 保温杯\r\n名称八=八等奖 纪念品\r\n"));
+    s.window().resize(1920, 1080);
+    MainControls& c = s.controls();
+    for (int slot : {3, 5, 8})
+        ASSERT_TRUE(c.SlotFrames[slot - 1]->showsCaption()) << slot;
+    const QSize slot = c.SlotFrames[2]->size();
+    const QSize halo(qRound(slot.width() * HaloFrame::kEnlarge), qRound(slot.height() * HaloFrame::kEnlarge));
+    const double small = 1024.0 / 1920.0;
+    const QSize plates[] = {slot, halo, c.resultPicture->size(), {100, 22},
+                            QSize(qRound(slot.width() * small), qRound(slot.height() * small)), slot / 2};
+    const QString names[] = {QStringLiteral("三等奖 微波炉"), QStringLiteral("八等奖 纪念品"),
+                             QStringLiteral("五等奖 保温杯"), QStringLiteral("超级豪华大礼包一份"),
+                             QStringLiteral("一等奖  电动 自行车"), QStringLiteral("Grand Prize TV")};
+    for (const QSize& plate : plates) {
+        const QRect box = NamePlateTextBox(QRect(QPoint(0, 0), plate));
+        for (const QString& name : names) {
+            SCOPED_TRACE(name.toStdString() + " in " + std::to_string(box.width()) + "x" +
+                         std::to_string(box.height()));
+            const NameLayout layout = LayOutName(name, box.size());
+            // Whole words on every line, in order: joined again they are the name.
+            EXPECT_EQ(layout.lines.join(u' '), name.simplified());
+            for (const QString& line : layout.lines)
+                EXPECT_FALSE(line.startsWith(u' ') || line.endsWith(u' '));
+            QFont font;
+            font.setBold(true);
+            font.setPixelSize(layout.pixelSize);
+            const QFontMetrics metrics(font);
+            for (const QString& line : layout.lines) {
+                EXPECT_LE(metrics.horizontalAdvance(line), box.width()) << line.toStdString();
+                EXPECT_LE(metrics.boundingRect(line).width(), box.width()) << line.toStdString();
+            }
+            EXPECT_LE((layout.lines.size() - 1) * metrics.lineSpacing() + metrics.height(), box.height());
+            // Shrunk no further than the box needs: on a slot at 1920 × 1080
+            // the letters of a name in two words stay a quarter of its
+            // height or more.
+            if (plate == slot && name.count(u' ') == 1) {
+                EXPECT_GE(layout.pixelSize, slot.height() / 4);
+            }
+        }
+    }
+    // On the slots at 1920 × 1080 each of the three names takes two lines,
+    // broken at its space.
+    const QRect box = NamePlateTextBox(c.SlotFrames[2]->rect());
+    EXPECT_EQ(LayOutName(QStringLiteral("三等奖 微波炉"), box.size()).lines, QStringList({"三等奖", "微波炉"}));
+    EXPECT_EQ(LayOutName(QStringLiteral("八等奖 纪念品"), box.size()).lines, QStringList({"八等奖", "纪念品"}));
+
+    if (const QString dir = qEnvironmentVariable("QUILLARO_GRAB_DIR"); !dir.isEmpty())
+        c.wheelFrame->grab().save(dir + QStringLiteral("/wheel_names.png"));
 }
 
 // For every slot the stop can come on and every prize it can draw, the

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "gui/app/ChineseLocale.h"
 #include "gui/app/Fonts.h"
 
 int main(int argc, char** argv) {
@@ -17,11 +18,11 @@ int main(int argc, char** argv) {
     f.close();
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screenConfig).toLocal8Bit());
     QApplication app(argc, argv);
-    // The fonts and the translations of the real program, so that what the
+    // The fonts, the locale and the translations of the real program, so that what the
     // tests measure and read is what the operator sees.
     quillaro::InstallFontSubstitutes();
     quillaro::InstallApplicationFont();
-    quillaro::InstallQtTranslations();
+    quillaro::UseChineseLocale();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -50,3 +50,45 @@ TEST(NumberToText, WholeNumbersPlainOtherReals13Digits) {
     EXPECT_EQ(TruthToText(true), QStringLiteral("真"));
     EXPECT_EQ(TruthToText(false), QStringLiteral("假"));
 }
+
+// What the prize settings window takes as a unit count: whole numbers in
+// ASCII or full-width digits up to two thousand million, nothing as 0.
+TEST(ParseUnitCount, TakesWholeNumbersInDigitsAndRefusesEverythingElse) {
+    struct Case {
+        const char16_t* typed;
+        std::optional<int32_t> count;
+    };
+    const Case cases[] = {
+        {u"50", 50},
+        {u"0", 0},
+        {u"", 0},
+        {u"   ", 0},
+        {u" 7 ", 7},
+        {u"\u30008\u3000", 8},  // ideographic spaces around it
+        {u"007", 7},
+        {u"５０", 50},
+        {u"1５", 15},
+        {u"2000000000", 2000000000},
+        {u"２０００００００００", 2000000000},
+        {u"0000000000002000000000", 2000000000},
+        {u"2000000001", std::nullopt},
+        {u"99999999999999999999999", std::nullopt},
+        {u"五十", std::nullopt},
+        {u"50个", std::nullopt},
+        {u"1O", std::nullopt},  // letter O
+        {u"-1", std::nullopt},
+        {u"+5", std::nullopt},
+        {u"2.5", std::nullopt},
+        {u"5.", std::nullopt},
+        {u"1e3", std::nullopt},
+        {u"1,000", std::nullopt},
+        {u"1 000", std::nullopt},
+        {u"0x10", std::nullopt},
+        {u"٥", std::nullopt},  // a digit of another script
+        {u"５０个", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const QString typed = QString::fromUtf16(c.typed);
+        EXPECT_EQ(ParseUnitCount(typed), c.count) << typed.toStdString();
+    }
+}

@@ -23,6 +23,10 @@ std::array<QString, 8> ReadPrizeNames(const ProgramFiles& files) {
     return names;
 }
 
+QString PrizeTitle(int slot, const QString& name) {
+    return name.isEmpty() ? kUnnamedPrize.arg(slot) : name;
+}
+
 QString PrizeLabel(int slot, const QString& name) {
     const QString number = QString::number(slot);
     return name.isEmpty() ? number : kPrizeWithName.arg(number, name);

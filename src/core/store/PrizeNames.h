@@ -19,6 +19,10 @@ QString ReadPrizeName(const ProgramFiles& files, int slot);
 // All eight, slot 1 first, from one reading of config.a.
 std::array<QString, 8> ReadPrizeNames(const ProgramFiles& files);
 
+// A prize as the windows that list the prizes name it: its name, or "第3项"
+// when it has none.
+QString PrizeTitle(int slot, const QString& name);
+
 // A prize as messages name it: its slot, and its name in brackets when it
 // has one ("3（电视机）", "3").
 QString PrizeLabel(int slot, const QString& name);

@@ -1,6 +1,9 @@
 #include "core/store/ProgramFiles.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace quillaro {
 
@@ -13,6 +16,13 @@ QString ProgramFiles::executableDir() {
     // The folder of the running executable itself, whatever the working
     // directory and however the program was started.
     return QCoreApplication::applicationDirPath();
+}
+
+QString JournalExportSuggestion(const QDateTime& time) {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(kJournalExportFileName.arg(time.toString(QStringLiteral("yyyyMMdd-HHmm"))));
 }
 
 QString ProgramFiles::settingsFile() const { return dir_ + u'/' + kSettingsFileName; }

@@ -1,6 +1,7 @@
 #pragma once
 // Where the program keeps an event's files: all of them live in the event
 // folder (chosen at start, see EventFolder.h), under fixed names.
+#include <QDateTime>
 #include <QString>
 
 namespace quillaro {
@@ -11,6 +12,13 @@ namespace quillaro {
 inline const QString kSettingsFileName = QStringLiteral("config.a");
 inline const QString kResultsFileName = QStringLiteral("jieguo.a");
 inline const QString kJournalFileName = QStringLiteral("抽奖记录.csv");
+
+// The name a copy of the journal is offered under ("导出" in the journal
+// window); %1: the local time as yyyyMMdd-HHmm.
+inline const QString kJournalExportFileName = QStringLiteral("抽奖记录-导出-%1.csv");
+// kJournalExportFileName at time, in the user's documents folder, or the
+// home folder when there is none: never the journal itself.
+QString JournalExportSuggestion(const QDateTime& time);
 
 // The event folder used when none is given and the program's own folder
 // cannot be written, below the user's data location (e.g.

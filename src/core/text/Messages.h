@@ -105,11 +105,20 @@ inline const QString kNoButtonText = QStringLiteral("否");
 inline const QString kFontDialogCaption = QStringLiteral("字体");
 inline const QString kColourButtonText = QStringLiteral("颜色…");
 inline const QString kColourDialogCaption = QStringLiteral("颜色");
+// Kinds of files in the file dialog's list where Qt's own Chinese words are missing.
+inline const QString kFolderKind = QStringLiteral("文件夹");
+inline const QString kDriveKind = QStringLiteral("驱动器");
+inline const QString kFileKind = QStringLiteral("文件");
+inline const QString kShortcutKind = QStringLiteral("快捷方式");
+inline const QString kUnknownKind = QStringLiteral("未知");
 
 // ---- Settings, results, the journal and the password
 
 // Prize settings.
 inline const QString kSavedMessage = QStringLiteral("设置成功！");
+// A count box holds no whole number of units (shown with kDrawCaption).
+inline const QString kUnitCountInvalidMessage =
+    QStringLiteral("奖品数量只能填写0到2000000000之间的整数，请改正后再确定！");
 inline const QString kDrawModeExplanation = QStringLiteral(
     "1.按奖品数量抽奖：\r\n"
     "    选择按数量抽奖，就是把所有奖品(即：奖品数值之和)都放在一个盒子里，依次从里面往外拿，全部拿完抽奖结束；\r\n"
@@ -120,6 +129,8 @@ inline const QString kPrizeNamePlaceholder = QStringLiteral("奖品%1名称");
 inline const QString kPrizeNameToolTip = QStringLiteral("没有图片的奖品在转盘上显示名称；中奖横幅显示“恭喜获得”和名称");
 // A prize as messages name it; %1: its slot, %2: its name.
 inline const QString kPrizeWithName = QStringLiteral("%1（%2）");
+// A prize without a name where the windows list the prizes; %1: its slot.
+inline const QString kUnnamedPrize = QStringLiteral("第%1项");
 // Results.
 inline const QString kClearQuestion = QStringLiteral("确定要清空中奖结果吗？");
 inline const QString kClearCaption = QStringLiteral("确定清空吗？");

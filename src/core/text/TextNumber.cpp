@@ -81,6 +81,24 @@ int32_t TruncateToInt(double value) {
 
 int32_t TextToInt(const QString& text) { return TruncateToInt(TextToNumber(text)); }
 
+std::optional<int32_t> ParseUnitCount(const QString& text) {
+    const QString typed = text.trimmed();
+    int64_t value = 0;
+    for (const QChar c : typed) {
+        int digit = -1;
+        if (c >= u'0' && c <= u'9')
+            digit = c.unicode() - u'0';
+        else if (c >= u'\uFF10' && c <= u'\uFF19')  // full-width ０..９
+            digit = c.unicode() - u'\uFF10';
+        if (digit < 0)
+            return std::nullopt;
+        value = value * 10 + digit;
+        if (value > kMaxUnitCount)
+            return std::nullopt;
+    }
+    return static_cast<int32_t>(value);
+}
+
 QString NumberToText(double value) {
     if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9.0e15)
         return QString::number(static_cast<long long>(value));

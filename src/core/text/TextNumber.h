@@ -3,6 +3,7 @@
 // are the only rules the program uses to read and write numbers and truths.
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace quillaro {
 
@@ -17,6 +18,16 @@ int32_t TruncateToInt(double value);
 
 // TextToNumber followed by TruncateToInt.
 int32_t TextToInt(const QString& text);
+
+// The most units of one prize the prize settings window takes.
+inline constexpr int32_t kMaxUnitCount = 2000000000;
+
+// A unit count as the operator types it: a whole number from 0 to
+// kMaxUnitCount in ASCII or full-width digits ("５０" is 50), blanks around
+// it ignored; nothing (or blanks only) is 0. Anything else ("五十", "50个",
+// "1O", "-1", "2.5", "1e3") is no count: nullopt. A stored count is read by
+// TextToInt, which takes whatever leading number a hand edit left there.
+std::optional<int32_t> ParseUnitCount(const QString& text);
 
 // Whole numbers in plain decimal ("3"), other reals with 13 significant
 // digits ("2.5", "0.3333333333333").

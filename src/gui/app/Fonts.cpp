@@ -1,11 +1,8 @@
 #include "gui/app/Fonts.h"
 
-#include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
-#include <QLibraryInfo>
 #include <QStringList>
-#include <QTranslator>
 
 namespace quillaro {
 
@@ -23,15 +20,6 @@ void InstallApplicationFont() {
     QFont dialogFont(QStringLiteral("Noto Sans CJK SC"));
     dialogFont.setPointSize(11);
     QGuiApplication::setFont(dialogFont);
-}
-
-void InstallQtTranslations() {
-    // The program speaks Chinese whatever the machine's locale.
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
 }
 
 }  // namespace quillaro

@@ -8,8 +8,4 @@ void InstallFontSubstitutes();
 // The application's font, which every control without a font of its own and
 // every standard dialog uses. Call after creating the QApplication.
 void InstallApplicationFont();
-
-// Qt's own Chinese texts for its standard dialogs (file, font, colour) and
-// message-box buttons. Call after creating the QApplication.
-void InstallQtTranslations();
 }  // namespace quillaro

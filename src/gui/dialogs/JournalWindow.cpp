@@ -8,6 +8,7 @@
 #include <QTableWidget>
 
 #include "core/draw/DrawRecords.h"
+#include "core/store/PrizeNames.h"
 #include "core/store/ResultsStore.h"
 #include "core/store/SafeFile.h"
 #include "gui/stage/SaveNotice.h"
@@ -110,8 +111,14 @@ JournalWindow::JournalWindow(MainWindow& window)
     totals_->setSelectionMode(QAbstractItemView::NoSelection);
     totals_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     totals_->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    for (int slot = 1; slot <= 8; ++slot)
-        totals_->setHorizontalHeaderItem(slot - 1, new QTableWidgetItem(QStringLiteral("奖项%1").arg(slot)));
+    // Each prize's column under its name; its number, as the 奖项 column
+    // of the lines gives it, when the pointer rests on it.
+    const std::array<QString, 8> names = ReadPrizeNames(window_.context().files);
+    for (int slot = 1; slot <= 8; ++slot) {
+        auto* header = new QTableWidgetItem(PrizeTitle(slot, names[slot - 1]));
+        header->setToolTip(QStringLiteral("奖项%1").arg(slot));
+        totals_->setHorizontalHeaderItem(slot - 1, header);
+    }
     for (int row = 0; row < 4; ++row) {
         totals_->setVerticalHeaderItem(row, new QTableWidgetItem(QString::fromUtf16(kTotalRows[row])));
         for (int slot = 1; slot <= 8; ++slot) {
@@ -183,7 +190,8 @@ void JournalWindow::reload() {
 
 void JournalWindow::exportClicked() {
     AppContext& ctx = window_.context();
-    const FileAnswer answer = ctx.host.saveFile(kJournalExportFilter, kJournalFileName);
+    // A dated copy in the documents folder, never the journal itself.
+    const FileAnswer answer = ctx.host.saveFile(kJournalExportFilter, JournalExportSuggestion(ctx.host.localTime()));
     if (!answer.confirmed)
         return;
     // The journal itself is only ever appended to, never replaced.

@@ -17,11 +17,6 @@
 
 namespace quillaro {
 
-namespace {
-
-
-}  // namespace
-
 QString UnitCountKey(int slot) { return keys::kUnitCounts[slot - 1].nameText(); }
 
 PrizeSettingsWindow::PrizeSettingsWindow(MainWindow& window)
@@ -44,6 +39,8 @@ void PrizeSettingsWindow::buildDesign() {
         const int top = kSlotRowTops[i % 4];
         const bool right = i >= 4;
         pictures_[i] = addSlotPicture(i + 1, right ? 288 : 8);
+        // Each row names its prize, over the picture when it has one.
+        pictures_[i]->setCaptionOverPicture(true);
         counts_[i] = addEdit(this, QStringLiteral("编辑框%1").arg(i + 1), QString::number(kDesignUnitCounts[i]),
                              {right ? 391 : 115, top, 157, 40});
         counts_[i]->setFont(DesignFont(QStringLiteral("宋体"), 20, true));
@@ -62,6 +59,10 @@ void PrizeSettingsWindow::buildDesign() {
         names_[i]->setFont(DesignFont(QStringLiteral("宋体"), 16, true));
         names_[i]->setPlaceholderText(kPrizeNamePlaceholder.arg(i + 1));
         names_[i]->setToolTip(kPrizeNameToolTip);
+        // The prize's row names it as it is typed.
+        connect(names_[i], &QLineEdit::textChanged, this, [this, i](const QString& name) {
+            pictures_[i]->setCaption(PrizeTitle(i + 1, name.trimmed()));
+        });
     }
 
     quantity_ = new QRadioButton(QStringLiteral("按奖品数量抽奖"), this);
@@ -114,8 +115,11 @@ void PrizeSettingsWindow::load() {
         for (int slot = 1; slot <= 8; ++slot)
             counts_[slot - 1]->setText(settings.read(keys::kUnitCounts[slot - 1]));
     }
-    for (int slot = 1; slot <= 8; ++slot)
-        names_[slot - 1]->setText(PrizeName(settings, slot));
+    for (int slot = 1; slot <= 8; ++slot) {
+        const QString name = PrizeName(settings, slot);
+        names_[slot - 1]->setText(name);
+        pictures_[slot - 1]->setCaption(PrizeTitle(slot, name));
+    }
     showStoredMode();
 }
 
@@ -145,9 +149,25 @@ void PrizeSettingsWindow::storeMode(DrawMode mode) {
 
 void PrizeSettingsWindow::confirmClicked() {
     AppContext& ctx = window_.context();
+    // Every count must be a number of units before anything is stored: a
+    // count in words would be read as 0 and its prize never drawn.
+    std::array<int32_t, 8> counts{};
+    for (int slot = 1; slot <= 8; ++slot) {
+        const std::optional<int32_t> count = ParseUnitCount(counts_[slot - 1]->text());
+        if (!count) {
+            ctx.host.messageBox(kUnitCountInvalidMessage, kOkOnly, kDrawCaption);
+            counts_[slot - 1]->setFocus();
+            counts_[slot - 1]->selectAll();
+            return;
+        }
+        counts[slot - 1] = *count;
+    }
     SettingsFile settings(ctx.files.settingsFile());
-    for (int slot = 1; slot <= 8; ++slot)
-        settings.set(keys::kUnitCounts[slot - 1], counts_[slot - 1]->text());
+    // Stored in ASCII digits ("５０" as "50"); an empty box stays empty.
+    for (int slot = 1; slot <= 8; ++slot) {
+        const bool empty = counts_[slot - 1]->text().trimmed().isEmpty();
+        settings.set(keys::kUnitCounts[slot - 1], empty ? QString() : QString::number(counts[slot - 1]));
+    }
     for (int slot = 1; slot <= 8; ++slot)
         settings.set(keys::kPrizeNames[slot - 1], names_[slot - 1]->text().trimmed());
     if (const WriteResult saved = settings.save(); !saved) {
@@ -155,9 +175,6 @@ void PrizeSettingsWindow::confirmClicked() {
         ctx.host.messageBox(saved.explained(kSettingsNotSavedMessage), kOkOnly, QString());
         return;
     }
-    std::array<int32_t, 8> counts{};
-    for (int slot = 1; slot <= 8; ++slot)
-        counts[slot - 1] = TextToInt(counts_[slot - 1]->text());
     ctx.draw.setSlotCounts(counts);
     for (int slot = 1; slot <= 8; ++slot)
         window_.controls().SlotFrames[slot - 1]->setCaption(names_[slot - 1]->text().trimmed());

@@ -10,6 +10,7 @@
 #include "core/draw/DrawMessages.h"
 #include "core/draw/DrawRecords.h"
 #include "core/draw/DrawRules.h"
+#include "core/store/PrizeNames.h"
 #include "core/store/ResultsStore.h"
 #include "core/store/SettingsStore.h"
 #include "gui/dialogs/JournalWindow.h"
@@ -23,8 +24,13 @@ ResultsWindow::ResultsWindow(MainWindow& window)
                    window.context().host.windowArea(), &window),
       window_(window) {
     buildDesign();
-    for (int slot = 1; slot <= 8; ++slot)
+    const std::array<QString, 8> names = ReadPrizeNames(window_.context().files);
+    for (int slot = 1; slot <= 8; ++slot) {
         pictures_[slot - 1]->setPicture(ShownSlotPicture(window_, slot));
+        // Each row names its prize, over the picture when it has one.
+        pictures_[slot - 1]->setCaptionOverPicture(true);
+        pictures_[slot - 1]->setCaption(PrizeTitle(slot, names[slot - 1]));
+    }
     showStoredCounts();
     // A draw goes on under the window (an automatic stop lands while it is
     // open): each win shows as soon as it is stored.

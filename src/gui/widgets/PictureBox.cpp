@@ -31,6 +31,13 @@ void PictureBox::setCaptionShown(bool shown) {
     update();
 }
 
+void PictureBox::setCaptionOverPicture(bool over) {
+    if (captionOverPicture_ == over)
+        return;
+    captionOverPicture_ = over;
+    update();
+}
+
 void PictureBox::setDimmed(bool dimmed) {
     if (dimmed_ == dimmed)
         return;
@@ -52,7 +59,8 @@ void PictureBox::setBorder(Border border) {
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (!picture_.image.isNull() && !size().isEmpty()) {
+    const bool pictured = !picture_.image.isNull() && !size().isEmpty();
+    if (pictured) {
         if (qint64(width()) * height() * 4 > kLargestScaledCopyBytes) {
             // A box far larger than any screen: let the painter scale only
             // what is visible instead of making a giant copy.
@@ -62,8 +70,12 @@ void PictureBox::paintEvent(QPaintEvent*) {
             // that shows the stage larger, as sharp as the source allows.
             painter.drawImage(0, 0, ScaledToBox(picture_.image, size(), devicePixelRatioF()));
         }
-    } else if (showsCaption()) {
-        PaintNamePlate(painter, rect(), caption_);
+    }
+    if (showsCaption()) {
+        // Over a picture the name takes the lower half, the picture above it
+        // still in sight.
+        const int band = height() * 11 / 20;
+        PaintNamePlate(painter, pictured ? rect().adjusted(0, height() - band, 0, 0) : rect(), caption_);
     }
     if (dimmed_ && (!picture_.image.isNull() || showsCaption()))
         painter.fillRect(rect(), QColor(0, 0, 0, 128));

@@ -8,7 +8,9 @@ namespace quillaro {
 
 // A picture always drawn stretched over the whole box; border none or the
 // raised frame that marks the highlighted prize. A box without a picture
-// shows its caption (the prize's name) instead, unless told not to. A
+// shows its caption (the prize's name) instead, unless told not to; a box
+// told to show it over its picture shows it on a plate across the picture's
+// lower half. A
 // picture still decoding shows nothing, and fills the box by itself once it
 // is ready.
 class PictureBox : public PressReporter {
@@ -25,9 +27,13 @@ public:
     void setCaption(const QString& caption);
     bool captionShown() const { return captionShown_; }
     void setCaptionShown(bool shown);
-    // Whether the caption is what the box shows now: no picture, a caption,
-    // and not told to hide it.
-    bool showsCaption() const { return picture_.isEmpty() && captionShown_ && !caption_.isEmpty(); }
+    bool captionOverPicture() const { return captionOverPicture_; }
+    void setCaptionOverPicture(bool over);
+    // Whether the box shows its caption now: a caption, not told to hide it,
+    // and no picture or told to show it over the picture.
+    bool showsCaption() const {
+        return (picture_.isEmpty() || captionOverPicture_) && captionShown_ && !caption_.isEmpty();
+    }
     // Dimmed to half its brightness.
     bool dimmed() const { return dimmed_; }
     void setDimmed(bool dimmed);
@@ -40,6 +46,7 @@ private:
     Border border_ = Border::None;
     QString caption_;
     bool captionShown_ = true;
+    bool captionOverPicture_ = false;
     bool dimmed_ = false;
 };
 
