@@ -138,7 +138,8 @@ TEST(CaptionFit, EveryCaptionOfEveryWindowFitsItsRectangle) {
         int captions;  // all of them, so that none is left out unseen
     };
     const Window windows[] = {
-        {"main window with the display settings panel", &p.window(), 15},
+        // The new event's first steps hint included.
+        {"main window with the display settings panel", &p.window(), 16},
         {"prize settings", &settings, 11},
         {"results", &results, 8},
         {"password", &password, 3},
