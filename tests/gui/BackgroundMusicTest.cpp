@@ -2,6 +2,7 @@
 // copied into the event folder.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 
 #include "gui/stage/SaveNotice.h"
@@ -180,4 +181,50 @@ TEST(BackgroundMusic, TheFolderIsMadeBeforeTheDialogEvenWhenCancelled) {
     app.host.fileAnswers = {{true, app.dir.path("a.mp3")}};
     app.choose("更换背景音乐");
     EXPECT_EQ(app.dir.readBytes("wav/bjyy.mp3"), QByteArray("first"));
+}
+
+// The background picture fills the stage with its proportions kept: on a
+// stage of other proportions (a 4:3 projector) the overflow is cut, never
+// stretched, so a circle stays a circle; on a 16:9 stage a 16:9 picture is
+// shown whole, as it is.
+TEST(BackgroundPicture, KeepsItsProportionsOnAStageOfOtherProportions) {
+    // 16:9, black, a green square in the middle a fifth of its height.
+    QImage picture(1600, 900, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    for (int y = 360; y < 540; ++y)
+        for (int x = 710; x < 890; ++x)
+            picture.setPixelColor(x, y, Qt::green);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+
+    struct Case {
+        QSize stage;
+        QSize square;  // the square as drawn
+    };
+    const Case cases[] = {
+        {{1920, 1080}, {216, 216}},  // 16:9: the picture whole, 1.2 times its size
+        {{1440, 1080}, {216, 216}},  // 4:3: the sides cut, not squeezed
+        {{1920, 1440}, {288, 288}},  // taller: the sides cut
+        {{2560, 1080}, {288, 288}},  // wider: top and bottom cut
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.stage.width() << "x" << c.stage.height());
+        ProgramStage app(QStringLiteral("[zbt]\r\n一=1\r\n"));
+        for (QWidget* child : app.window().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            child->hide();  // the background alone
+        app.window().resize(c.stage);
+        app.window().setBackgroundPicture(Picture::fromBytes(png));
+        const QImage shown = app.window().grab().toImage();
+        QRect green;
+        for (int y = 0; y < shown.height(); y += 1)
+            for (int x = 0; x < shown.width(); x += 1)
+                if (const QColor p = shown.pixelColor(x, y); p.green() > 200 && p.red() < 60)
+                    green |= QRect(x, y, 1, 1);
+        EXPECT_NEAR(green.width(), c.square.width(), 3);
+        EXPECT_NEAR(green.height(), c.square.height(), 3);
+        EXPECT_NEAR(green.center().x(), c.stage.width() / 2, 3);
+        EXPECT_NEAR(green.center().y(), c.stage.height() / 2, 3);
+    }
 }

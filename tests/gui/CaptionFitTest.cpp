@@ -139,7 +139,7 @@ TEST(CaptionFit, EveryCaptionOfEveryWindowFitsItsRectangle) {
     };
     const Window windows[] = {
         // The new event's first steps hint included.
-        {"main window with the display settings panel", &p.window(), 16},
+        {"main window with the display settings panel", &p.window(), 17},
         {"prize settings", &settings, 11},
         {"results", &results, 8},
         {"password", &password, 3},

@@ -31,7 +31,7 @@ TEST(Catalogue, MainWindowMatchesItsDesign) {
         {"外形框1", "ShapeBox", W, {75, 160, 500, 500}},
         {"图片框a_结果", "PictureBox", W, {20, 440, 200, 160}, "", true},
         // The designed 272 × 200, grown by the win's settings below it.
-        {"外形框2", "ShapeBox", W, {8, 112, 272, 262}, "", true},
+        {"外形框2", "ShapeBox", W, {8, 112, 272, 288}, "", true},
         {"时钟1", "DesignTimer", W, {}, "", false, false, 0},
         {"时钟3_自动停止", "DesignTimer", W, {}, "", false, false, 0},
         {"通用对话框_字体设置", "QObject", W},
@@ -65,11 +65,13 @@ TEST(Catalogue, MainWindowMatchesItsDesign) {
         {"编辑框_转盘大小", "QLineEdit", "分组框1", {8, 116, 36, 18}, "0"},
         {"标签2", "QLabel", "分组框1", {48, 112, 214, 24}, "转盘大小(默认为0,可填0-4逐渐变大)"},
         {"按钮_保存", "QPushButton", "分组框1", {60, 144, 128, 32}, "保存"},
-        {"分组框2", "QGroupBox", "外形框2", {2, 200, 270, 60}},
+        {"分组框2", "QGroupBox", "外形框2", {2, 200, 270, 86}},
         {"选择框_中奖横幅", "QCheckBox", "分组框2", {8, 8, 110, 20}, "中奖横幅"},
         {"选择框_减速停止", "QCheckBox", "分组框2", {130, 8, 110, 20}, "减速停止"},
         {"标签_高亮样式", "QLabel", "分组框2", {8, 33, 60, 20}, "高亮样式"},
         {"下拉框_高亮样式", "QComboBox", "分组框2", {70, 32, 90, 22}},
+        {"标签_图片比例", "QLabel", "分组框2", {8, 59, 60, 20}, "图片比例"},
+        {"下拉框_图片比例", "QComboBox", "分组框2", {70, 58, 90, 22}},
     };
     for (const ControlRow& row : rows)
         test::ExpectControl(&window, row);

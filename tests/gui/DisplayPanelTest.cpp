@@ -137,7 +137,8 @@ TEST(DisplayPanel, SavingTheDesignValuesStoresThemInOrderAndKeepsTheBaseWheel) {
 
     EXPECT_EQ(p.dir.readText("config.a"),
               QStringLiteral("[zbt]\r\n界面大小=全屏\r\n奖品图片高=160\r\n奖品图片宽=200\r\n滚动速度=30\r\n"
-                             "禁用特效=假\r\n自动停止=0\r\n中奖横幅=真\r\n减速停止=假\r\n高亮样式=经典\r\n计次=0\r\n"));
+                             "禁用特效=假\r\n自动停止=0\r\n中奖横幅=真\r\n减速停止=假\r\n高亮样式=经典\r\n计次=0\r\n"
+                             "图片比例=拉伸\r\n"));
     EXPECT_EQ(ReadWheelLayout(p.window()), BaseWheelLayout());
     EXPECT_EQ(c.wheelFrame->pos(), wheelAt);
     EXPECT_EQ(c.resultPicture->size(), QSize(200, 160));
@@ -246,7 +247,7 @@ TEST(DisplayPanel, DraggingByTheFrameMovesItWhileTheButtonIsHeldAndKeepsItInTheW
     const QPoint grip = panel->mapToGlobal(QPoint(120, 8));
     pressPanelAt(panel, {120, 8});
     moveMouseTo(panel, grip + QPoint(5000, 5000), Qt::LeftButton);
-    EXPECT_EQ(panel->pos(), QPoint(1920 - 272, 1080 - 262));
+    EXPECT_EQ(panel->pos(), QPoint(1920 - 272, 1080 - 288));
     moveMouseTo(panel, grip - QPoint(5000, 5000), Qt::LeftButton);
     EXPECT_EQ(panel->pos(), QPoint(0, 0));
     releaseAt(panel, grip);
@@ -255,7 +256,7 @@ TEST(DisplayPanel, DraggingByTheFrameMovesItWhileTheButtonIsHeldAndKeepsItInTheW
     pressPanelAt(panel, p.panel().panelClose->geometry().center());
     panel->move(3000, 2000);
     p.choose(QStringLiteral("其它设置"));
-    EXPECT_EQ(panel->pos(), QPoint(1920 - 272, 1080 - 262));
+    EXPECT_EQ(panel->pos(), QPoint(1920 - 272, 1080 - 288));
     EXPECT_EQ(p.dir.readBytes("config.a"), stored);
 }
 
@@ -327,4 +328,30 @@ TEST(DisplayPanel, DrawsItsControlsInTheNormalColours) {
         }
     }
     EXPECT_EQ(reddish, 0);
+}
+
+// "图片比例" on the panel: the prizes' pictures take the fit at once, in
+// the slots and the result picture; 保存 stores it; the next start has it.
+TEST(DisplayPanel, PictureFitTakesEffectAtOnceAndIsStoredBySave) {
+    ProgramStage p(QStringLiteral("[zbt]\r\n一=5\r\n"));
+    const auto fits = [&p] {
+        QList<PictureFit> all;
+        for (PictureBox* slot : p.controls().SlotFrames)
+            all << slot->fit();
+        all << p.controls().resultPicture->fit();
+        return all;
+    };
+    EXPECT_EQ(fits(), QList<PictureFit>(9, PictureFit::Stretch));
+    p.choose(QStringLiteral("其它设置"));
+    EXPECT_EQ(p.panel().pictureFitBox->currentText(), QStringLiteral("拉伸"));
+    p.panel().pictureFitBox->setCurrentText(QStringLiteral("裁切"));
+    EXPECT_EQ(fits(), QList<PictureFit>(9, PictureFit::Crop));
+    p.panel().pictureFitBox->setCurrentText(QStringLiteral("保持"));
+    EXPECT_EQ(fits(), QList<PictureFit>(9, PictureFit::Keep));
+    EXPECT_EQ(p.config(QStringLiteral("图片比例")), QString());
+    p.panel().saveButton->click();
+    EXPECT_EQ(p.config(QStringLiteral("图片比例")), QStringLiteral("保持"));
+    p.restart();
+    EXPECT_EQ(fits(), QList<PictureFit>(9, PictureFit::Keep));
+    EXPECT_EQ(p.panel().pictureFitBox->currentText(), QStringLiteral("保持"));
 }

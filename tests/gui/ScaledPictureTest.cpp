@@ -53,3 +53,74 @@ TEST(ScaledPictures, ABoxLargerThanAScreenIsDrawnWithoutAKeptCopy) {
     EXPECT_EQ(ScaledCacheBytes(), before);
     EXPECT_GT(shown.pixelColor(200, 150).green(), 200);
 }
+
+namespace {
+
+QByteArray PngBytesOf(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A portrait photo: red, with a green band across its top and bottom fifth.
+QImage Portrait() {
+    QImage photo(300, 400, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 300; ++x) {
+            photo.setPixelColor(x, y, Qt::green);
+            photo.setPixelColor(x, 399 - y, Qt::green);
+        }
+    return photo;
+}
+
+// Where in a picture the colour is, as a bounding box; empty when nowhere.
+QRect Where(const QImage& image, QColor colour) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() > 200 && qAbs(c.red() - colour.red()) < 60 && qAbs(c.green() - colour.green()) < 60 &&
+                qAbs(c.blue() - colour.blue()) < 60)
+                box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
+}  // namespace
+
+// A 3:4 photo in a 2:1 box, by each fit: stretched over it; whole, centred,
+// its proportions kept, the sides left clear; filling it, cut top and bottom.
+TEST(ScaledPictures, APictureFillsItsBoxAsItsFitSays) {
+    struct Case {
+        const char* name;
+        PictureFit fit;
+        QRect picture;     // where the photo lies in the 200 x 100 box
+        bool greenShown;   // the bands at top and bottom
+    };
+    const Case cases[] = {
+        {"拉伸", PictureFit::Stretch, {0, 0, 200, 100}, true},
+        {"保持", PictureFit::Keep, {63, 0, 75, 100}, true},
+        {"裁切", PictureFit::Crop, {0, 0, 200, 100}, false},
+    };
+    const QImage photo = Portrait();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PictureBox box;
+        box.resize(200, 100);
+        box.setFit(c.fit);
+        box.setPicture(Picture::fromBytes(PngBytesOf(photo)));
+        const QImage shown = box.grab().toImage();
+        const QRect red = Where(shown, Qt::red);
+        const QRect green = Where(shown, Qt::green);
+        EXPECT_NEAR(red.united(green).left(), c.picture.left(), 1);
+        EXPECT_NEAR(red.united(green).width(), c.picture.width(), 2);
+        EXPECT_NEAR(red.united(green).height(), c.picture.height(), 1);
+        EXPECT_EQ(!green.isEmpty(), c.greenShown);
+        if (c.fit == PictureFit::Keep) {
+            EXPECT_NEAR(double(red.united(green).width()) / red.united(green).height(), 0.75, 0.03);
+        }
+    }
+}

@@ -103,7 +103,7 @@ TEST(ConsoleScreens, WithTheStageOnTheProjectorTheOperatorsWindowsOpenOnTheLapto
     ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
     EXPECT_TRUE(panel->isWindow());
     EXPECT_EQ(panel->screen()->name(), QStringLiteral("LAPTOP"));
-    EXPECT_EQ(panel->size(), QSize(272, 262));
+    EXPECT_EQ(panel->size(), QSize(272, 288));
     EXPECT_LE(OffCentre(panel->frameGeometry(), QStringLiteral("LAPTOP")), 2);
     emit p.panel().saveButton->clicked();
     EXPECT_FALSE(panel->isVisible());
@@ -145,7 +145,7 @@ TEST(ConsoleScreens, TheConsoleTakesTheScreenTheStageLeavesAndGoesWithOneKey) {
         QWidget* panel = p.panel().panel;
         EXPECT_EQ(panel->isWindow(), c.panelAlone);
         if (c.panelAlone) {
-            EXPECT_EQ(panel->size(), QSize(272, 262));
+            EXPECT_EQ(panel->size(), QSize(272, 288));
             EXPECT_EQ(panel->screen()->name(), expected.isEmpty() ? QStringLiteral("LAPTOP") : expected);
         }
         p.stop();

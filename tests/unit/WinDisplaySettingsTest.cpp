@@ -77,7 +77,8 @@ TEST(DisplaySettings, ReadWriteAndReadAgain) {
     TempEventFolder dir;
     dir.writeText(QStringLiteral("config.a"),
                   QStringLiteral("[zbt]\r\n奖品图片宽=300.7\r\n奖品图片高=-9\r\n滚动速度=abc\r\n禁用特效=真\r\n"
-                                 "自动停止=2.5\r\n计次=3\r\n中奖横幅=假\r\n减速停止=真\r\n高亮样式=光圈\r\n"));
+                                 "自动停止=2.5\r\n计次=3\r\n中奖横幅=假\r\n减速停止=真\r\n高亮样式=光圈\r\n"
+                                 "图片比例=裁切\r\n"));
     DisplaySettings expected;
     expected.resultPictureWidth = QStringLiteral("300");
     expected.resultPictureHeight = QStringLiteral("0");
@@ -88,6 +89,7 @@ TEST(DisplaySettings, ReadWriteAndReadAgain) {
     expected.winnerBanner = false;
     expected.slowLanding = true;
     expected.highlightStyle = HighlightStyle::Halo;
+    expected.pictureFit = PictureFit::Crop;
     const DisplaySettings read = ReadDisplaySettings(SettingsFile(dir.files().settingsFile()));
     EXPECT_EQ(read, expected);
     EXPECT_EQ(ResultPictureSize(read), QSize(300, 0));
@@ -100,4 +102,16 @@ TEST(DisplaySettings, ReadWriteAndReadAgain) {
     // In the order the keys have always had in a new file.
     EXPECT_TRUE(copy.readText(QStringLiteral("config.a"))
                     .startsWith(QStringLiteral("[zbt]\r\n奖品图片高=0\r\n奖品图片宽=300\r\n滚动速度=abc\r\n")));
+}
+
+// "图片比例": exactly "保持" or "裁切"; anything else, missing too, stretches.
+TEST(DisplaySettings, PictureFitReadsOnlyItsTwoWordsAndWritesBack) {
+    const std::pair<const char*, PictureFit> cases[] = {
+        {"", PictureFit::Stretch},     {"拉伸", PictureFit::Stretch}, {"保持", PictureFit::Keep},
+        {"裁切", PictureFit::Crop},    {" 保持", PictureFit::Stretch}, {"keep", PictureFit::Stretch},
+    };
+    for (const auto& [stored, fit] : cases) {
+        EXPECT_EQ(PictureFitOf(QString::fromUtf8(stored)), fit) << stored;
+        EXPECT_EQ(PictureFitOf(PictureFitText(fit)), fit);
+    }
 }

@@ -37,6 +37,7 @@ DisplaySettings ReadDisplaySettings(const SettingsFile& settings) {
     values.winnerBanner = WinnerBannerOn(settings.read(keys::kWinnerBanner));
     values.slowLanding = SlowLandingOn(settings.read(keys::kSlowLanding));
     values.highlightStyle = HighlightStyleOf(settings.read(keys::kHighlightStyle));
+    values.pictureFit = PictureFitOf(settings.read(keys::kPictureFit));
     return values;
 }
 
@@ -51,6 +52,7 @@ void WriteDisplaySettings(SettingsFile& settings, const DisplaySettings& values)
     settings.set(keys::kSlowLanding, TruthToText(values.slowLanding));
     settings.set(keys::kHighlightStyle, HighlightStyleText(values.highlightStyle));
     settings.set(keys::kWheelSteps, values.wheelSteps);
+    settings.set(keys::kPictureFit, PictureFitText(values.pictureFit));
 }
 
 QSize ResultPictureSize(const DisplaySettings& values) {

@@ -20,6 +20,25 @@ inline QString HighlightStyleText(HighlightStyle style) {
     return QString::fromUtf16(style == HighlightStyle::Halo ? keys::kHighlightHalo : keys::kHighlightClassic);
 }
 
+// How a picture fills a box of other proportions: stretched to it, whole
+// and centred with its proportions kept, or filling it centred with the
+// overflow cut.
+enum class PictureFit { Stretch, Keep, Crop };
+
+// "图片比例": exactly "保持" or "裁切", anything else stretches.
+inline PictureFit PictureFitOf(const QString& stored) {
+    if (stored == QString::fromUtf16(keys::kPictureKeep))
+        return PictureFit::Keep;
+    if (stored == QString::fromUtf16(keys::kPictureCrop))
+        return PictureFit::Crop;
+    return PictureFit::Stretch;
+}
+inline QString PictureFitText(PictureFit fit) {
+    return QString::fromUtf16(fit == PictureFit::Keep   ? keys::kPictureKeep
+                              : fit == PictureFit::Crop ? keys::kPictureCrop
+                                                        : keys::kPictureStretch);
+}
+
 // "中奖横幅": on unless switched off with exactly "假".
 inline bool WinnerBannerOn(const QString& stored) { return stored != kFalse; }
 
@@ -39,6 +58,7 @@ struct DisplaySettings {
     bool winnerBanner = true;                             // 中奖横幅
     bool slowLanding = false;                             // 减速停止
     HighlightStyle highlightStyle = HighlightStyle::Classic;  // 高亮样式
+    PictureFit pictureFit = PictureFit::Stretch;              // 图片比例
 
     bool operator==(const DisplaySettings&) const = default;
 };

@@ -84,6 +84,9 @@ inline constexpr SettingKey kHighlightStyle{kMain, u"高亮样式"};
 // "真" = after a stop the highlight slows down onto the drawn prize;
 // anything else (missing too) lands at the very next step.
 inline constexpr SettingKey kSlowLanding{kMain, u"减速停止"};
+// How a prize's picture fills its box: "保持" (whole, proportions kept),
+// "裁切" (fills it, the overflow cut); anything else (missing too) "拉伸".
+inline constexpr SettingKey kPictureFit{kMain, u"图片比例"};
 // Won counts of slot 1..8 (index 0..7) in jieguo.a; missing counts 0.
 inline constexpr auto kWonCounts = EightKeys(kResults, {u"j1", u"j2", u"j3", u"j4", u"j5", u"j6", u"j7", u"j8"});
 
@@ -102,6 +105,9 @@ inline constexpr char16_t kFullScreen[] = u"全屏";
 inline constexpr char16_t kWindowed[] = u"窗口";
 inline constexpr char16_t kHighlightClassic[] = u"经典";
 inline constexpr char16_t kHighlightHalo[] = u"光圈";
+inline constexpr char16_t kPictureStretch[] = u"拉伸";
+inline constexpr char16_t kPictureKeep[] = u"保持";
+inline constexpr char16_t kPictureCrop[] = u"裁切";
 inline constexpr std::array<const char16_t*, 4> kWheelStyles{u"zp1", u"zp2", u"zp3", u"zp4"};
 
 }  // namespace keys

@@ -52,6 +52,7 @@ inline const QString kJournalCaption = QStringLiteral("抽奖记录");
 inline const QString kPanelUnsavedQuestion = QStringLiteral("设置已更改，是否保存？");
 // Tooltips of the display settings panel's win switches.
 inline const QString kWinnerBannerToolTip = QStringLiteral("中奖后显示“恭喜获得”和奖品名称，直到下次开始");
+inline const QString kPictureFitToolTip = QStringLiteral("奖品图片：拉伸填满图片框；保持完整比例居中显示；裁切填满图片框、多出部分裁去");
 inline const QString kSlowLandingToolTip = QStringLiteral("停止后高亮在两三秒内逐渐减速，停在已抽出的奖品上");
 
 // The winner banner: this, then the prize's name.

@@ -48,6 +48,7 @@ void ComposeMainWindow(MainWindow& window) {
     // The display settings: the panel shows them, every draw reads them.
     ctx.display = ReadDisplaySettings(settings);
     c.resultPicture->resize(ResultPictureSize(ctx.display));
+    ShowPictureFit(window, ctx.display.pictureFit);
     // Size preset; either one writes the key back. A file that is left
     // alone has been reported already; any other failure is told now.
     const bool windowed = settings.read(keys::kInterfaceSize) == QString::fromUtf16(keys::kWindowed);

@@ -81,7 +81,7 @@ void DisplaySettingsPanel::buildDesign() {
     QWidget* stage = &window_;
     c_.panel = Named(new ShapeBox(stage), QStringLiteral("外形框2"));
     // The designed 272 × 200 and the win's settings below.
-    c_.panel->setGeometry(8, 112, 272, 262);
+    c_.panel->setGeometry(8, 112, 272, 288);
     c_.panel->setFill(QColor(236, 236, 236), QColor(60, 60, 60));
     // A dialog inside the main window: the normal colours and the design's
     // default font, not the window's red and the larger application font.
@@ -126,7 +126,7 @@ void DisplaySettingsPanel::buildDesign() {
     c_.effectsOffBox->setFont(DesignFont(QString(), 11, false));
 
     c_.winGroup = Named(new QGroupBox(c_.panel), QStringLiteral("分组框2"));
-    c_.winGroup->setGeometry(2, 200, 270, 60);
+    c_.winGroup->setGeometry(2, 200, 270, 86);
     c_.winnerBannerBox =
         Named(new QCheckBox(QStringLiteral("中奖横幅"), c_.winGroup), QStringLiteral("选择框_中奖横幅"));
     c_.winnerBannerBox->setGeometry(8, 8, 110, 20);
@@ -140,6 +140,12 @@ void DisplaySettingsPanel::buildDesign() {
     c_.highlightStyleBox->addItems(
         {HighlightStyleText(HighlightStyle::Classic), HighlightStyleText(HighlightStyle::Halo)});
     c_.highlightStyleBox->setGeometry(70, 32, 90, 22);
+    label(c_.winGroup, QStringLiteral("标签_图片比例"), QStringLiteral("图片比例"), {8, 59, 60, 20});
+    c_.pictureFitBox = Named(new QComboBox(c_.winGroup), QStringLiteral("下拉框_图片比例"));
+    c_.pictureFitBox->addItems({PictureFitText(PictureFit::Stretch), PictureFitText(PictureFit::Keep),
+                                PictureFitText(PictureFit::Crop)});
+    c_.pictureFitBox->setGeometry(70, 58, 90, 22);
+    c_.pictureFitBox->setToolTip(kPictureFitToolTip);
     for (QWidget* w : c_.winGroup->findChildren<QWidget*>())
         w->setFont(DesignFont(QString(), 11, false));
 }
@@ -154,6 +160,7 @@ void DisplaySettingsPanel::show(const DisplaySettings& values) {
     c_.winnerBannerBox->setChecked(values.winnerBanner);
     c_.slowLandingBox->setChecked(values.slowLanding);
     c_.highlightStyleBox->setCurrentText(HighlightStyleText(values.highlightStyle));
+    c_.pictureFitBox->setCurrentText(PictureFitText(values.pictureFit));
 }
 
 void DisplaySettingsPanel::followControls() {
@@ -174,6 +181,11 @@ void DisplaySettingsPanel::followControls() {
     check(c_.slowLandingBox, &DisplaySettings::slowLanding);
     connect(c_.highlightStyleBox, &QComboBox::currentTextChanged, this,
             [this](const QString& style) { window_.context().display.highlightStyle = HighlightStyleOf(style); });
+    // The pictures show the new fit at once.
+    connect(c_.pictureFitBox, &QComboBox::currentTextChanged, this, [this](const QString& fit) {
+        window_.context().display.pictureFit = PictureFitOf(fit);
+        ShowPictureFit(window_, PictureFitOf(fit));
+    });
 }
 
 void DisplaySettingsPanel::open() {

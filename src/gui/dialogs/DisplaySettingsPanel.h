@@ -45,6 +45,7 @@ struct PanelControls {
     QCheckBox* winnerBannerBox = nullptr;      // 选择框_中奖横幅, checked = banner after a win
     QCheckBox* slowLandingBox = nullptr;       // 选择框_减速停止, checked = slowing landing
     QComboBox* highlightStyleBox = nullptr;    // 下拉框_高亮样式, "经典" or "光圈"
+    QComboBox* pictureFitBox = nullptr;        // 下拉框_图片比例, "拉伸", "保持" or "裁切"
 };
 
 class DisplaySettingsPanel : public QObject {

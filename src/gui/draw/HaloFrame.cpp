@@ -70,7 +70,7 @@ void HaloFrame::paintEvent(QPaintEvent*) {
     const QRect inner = rect().adjusted(m, m, -m, -m);
     const Picture& picture = slot_->picture();
     if (!picture.image.isNull() && !inner.isEmpty())
-        painter.drawImage(inner.topLeft(), ScaledToBox(picture.image, inner.size(), devicePixelRatioF()));
+        painter.drawImage(inner.topLeft(), ScaledToBox(picture.image, inner.size(), devicePixelRatioF(), slot_->fit()));
     else if (!slot_->caption().isEmpty())
         PaintNamePlate(painter, inner, slot_->caption());
     if (glow_.deviceIndependentSize() != QSizeF(size()) || glow_.devicePixelRatio() != devicePixelRatioF()) {

@@ -168,7 +168,9 @@ void MainWindow::paintEvent(QPaintEvent*) {
     if (background_.image.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(0, 0, ScaledToBox(background_.image, size(), devicePixelRatioF()));
+    // Filling the stage with its proportions kept: where the stage's differ
+    // from the picture's, the overflow is cut, never stretched.
+    painter.drawImage(0, 0, ScaledToBox(background_.image, size(), devicePixelRatioF(), PictureFit::Crop));
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {

@@ -65,7 +65,8 @@ public:
     QWidget* operatorWindow() const;
     void setOperatorWindow(QWidget* window) { operatorWindow_ = window; }
 
-    // The window's background picture, stretched over it; empty = none.
+    // The window's background picture, filling it with its proportions kept
+    // (cut where the window's differ); empty = none.
     void setBackgroundPicture(const Picture& picture);
     const Picture& backgroundPicture() const { return background_; }
 

@@ -191,6 +191,13 @@ void ShowDisplaySizes(MainWindow& window, const DisplaySettings& values) {
     RoundWheel(window.controls().wheelFrame, 1000);
 }
 
+void ShowPictureFit(MainWindow& window, PictureFit fit) {
+    MainControls& c = window.controls();
+    for (PictureBox* slot : c.SlotFrames)
+        slot->setFit(fit);
+    c.resultPicture->setFit(fit);
+}
+
 void EnlargeWheelTimes(MainWindow& window, int n) {
     if (n <= 0)
         return;

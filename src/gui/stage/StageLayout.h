@@ -2,6 +2,7 @@
 // The geometry of the stage: the two interface size presets, the wheel's
 // size and outline, and its built-in picture. Start-up, the menu and the
 // display settings panel share them.
+#include "core/store/DisplaySettings.h"
 #include "core/store/WriteResult.h"
 #include "gui/stage/WheelLayout.h"
 
@@ -11,7 +12,6 @@ class QWidget;
 namespace quillaro {
 
 class MainWindow;
-struct DisplaySettings;
 
 // Puts the window on the screen that shows this part of the desktop (in
 // stage units), keeping its place when it already lies there.
@@ -45,6 +45,8 @@ void SetPointSize(QWidget* control, int points);
 // applies them: the result picture, and the wheel enlarged from its base
 // layout (so that the same size saved twice gives the same wheel).
 void ShowDisplaySizes(MainWindow& window, const DisplaySettings& values);
+// How the prizes' pictures fill the slots and the result picture.
+void ShowPictureFit(MainWindow& window, PictureFit fit);
 
 // Shows built-in wheel picture 1..4 in 图片框_背景.
 void ShowWheelPicture(MainWindow& window, int style);

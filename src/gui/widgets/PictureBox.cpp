@@ -45,6 +45,13 @@ void PictureBox::setDimmed(bool dimmed) {
     update();
 }
 
+void PictureBox::setFit(PictureFit fit) {
+    if (fit_ == fit)
+        return;
+    fit_ = fit;
+    update();
+}
+
 void PictureBox::setPicture(const Picture& picture) {
     picture_ = picture.settled();
     update();
@@ -64,11 +71,13 @@ void PictureBox::paintEvent(QPaintEvent*) {
         if (qint64(width()) * height() * 4 > kLargestScaledCopyBytes) {
             // A box far larger than any screen: let the painter scale only
             // what is visible instead of making a giant copy.
-            painter.drawImage(rect(), picture_.image);
+            painter.setClipRect(rect());
+            painter.drawImage(FittedRect(QSizeF(picture_.image.size()), QSizeF(size()), fit_), picture_.image);
+            painter.setClipping(false);
         } else {
             // Scaled from the source to the box's own pixels: on a screen
             // that shows the stage larger, as sharp as the source allows.
-            painter.drawImage(0, 0, ScaledToBox(picture_.image, size(), devicePixelRatioF()));
+            painter.drawImage(0, 0, ScaledToBox(picture_.image, size(), devicePixelRatioF(), fit_));
         }
     }
     if (showsCaption()) {

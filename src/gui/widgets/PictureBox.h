@@ -2,11 +2,13 @@
 #include <QString>
 
 #include "core/picture/Picture.h"
+#include "core/store/DisplaySettings.h"
 #include "gui/widgets/PressReporter.h"
 
 namespace quillaro {
 
-// A picture always drawn stretched over the whole box; border none or the
+// A picture drawn over the whole box, stretched unless told to keep its
+// proportions (whole, or filling the box cut); border none or the
 // raised frame that marks the highlighted prize. A box without a picture
 // shows its caption (the prize's name) instead, unless told not to; a box
 // told to show it over its picture shows it on a plate across the picture's
@@ -37,6 +39,8 @@ public:
     // Dimmed to half its brightness.
     bool dimmed() const { return dimmed_; }
     void setDimmed(bool dimmed);
+    PictureFit fit() const { return fit_; }
+    void setFit(PictureFit fit);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,6 +48,7 @@ protected:
 private:
     Picture picture_;
     Border border_ = Border::None;
+    PictureFit fit_ = PictureFit::Stretch;
     QString caption_;
     bool captionShown_ = true;
     bool captionOverPicture_ = false;

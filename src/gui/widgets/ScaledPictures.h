@@ -5,15 +5,21 @@
 #include <QImage>
 #include <QSize>
 
+#include "core/store/DisplaySettings.h"
+
 class QWidget;
 
 namespace quillaro {
 
-// The image stretched to size (in units), at ratio device pixels a unit,
-// scaled once and kept for the next paint (the most recently used sizes and
-// images, up to kScaledCacheBytes). The copy carries its ratio, so drawing
-// it is a plain copy of pixels.
-QImage ScaledToBox(const QImage& image, QSize size, qreal ratio = 1.0);
+// The image fitted to size (in units) as fit says (stretched by default),
+// at ratio device pixels a unit, scaled once and kept for the next paint
+// (the most recently used sizes and images, up to kScaledCacheBytes). The
+// copy is the box's size and carries its ratio, so drawing it is a plain
+// copy of pixels; a picture kept whole leaves the rest transparent.
+QImage ScaledToBox(const QImage& image, QSize size, qreal ratio = 1.0, PictureFit fit = PictureFit::Stretch);
+// Where the image goes, in a box of size, as fit has it: the box itself,
+// or a part of it (kept whole), or more than it (cut), centred.
+QRectF FittedRect(QSizeF image, QSizeF box, PictureFit fit);
 
 inline constexpr qint64 kScaledCacheBytes = 256ll * 1024 * 1024;
 // The bytes the kept copies hold now.
