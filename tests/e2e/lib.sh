@@ -201,6 +201,20 @@ key_in_window() {
 
 screenshot() { import -window root "$WORK/$1.png"; echo "$WORK/$1.png"; }
 
+# expect_centred TITLE X Y W H: the window of that title is centred on that
+# screen (within 60 pixels: a message box allows for a title bar), then
+# closed with Escape.
+expect_centred() {
+    local title="$1" sx="$2" sy="$3" sw="$4" sh="$5" id x y w h
+    id=$(wait_for_window "$title" 10) || fail "no window \"$title\""
+    read -r x y w h < <(window_geometry "$id")
+    log "$title at $x $y ${w}x$h"
+    local dx=$((x + w / 2 - sx - sw / 2)) dy=$((y + h / 2 - sy - sh / 2))
+    ((dx > -60 && dx < 60 && dy > -60 && dy < 60)) || fail "$title is not centred on its screen: $x $y ${w}x$h"
+    key_in_window "$id" Escape
+    wait_gone "$title" 5 || fail "$title did not close"
+}
+
 # Colour of one screen pixel as "r,g,b" (0..255).
 pixel() {
     local shot="$1" x="$2" y="$3"

@@ -53,17 +53,6 @@ console_shows() {
     return 1
 }
 
-expect_centred() {
-    local title="$1" sx="$2" sy="$3" sw="$4" sh="$5" id x y w h
-    id=$(wait_for_window "$title" 10) || fail "no window \"$title\""
-    read -r x y w h < <(window_geometry "$id")
-    log "$title at $x $y ${w}x$h"
-    local dx=$((x + w / 2 - sx - sw / 2)) dy=$((y + h / 2 - sy - sh / 2))
-    ((dx > -60 && dx < 60 && dy > -60 && dy < 60)) || fail "$title is not centred on its screen: $x $y ${w}x$h"
-    key_in_window "$id" Escape
-    wait_gone "$title" 5 || fail "$title did not close"
-}
-
 start_app QUILLARO_CONSOLE_LOG="$CONSOLE_LOG"
 console=$(wait_for_window "Quillaro操作台" 10) || fail "no console with the stage on PROJ"
 sleep 1.5

@@ -30,20 +30,6 @@ INI
 
 main_window() { wait_for_window "$MAIN_TITLE" 10 || fail "no main window"; }
 
-# expect_centred TITLE X Y W H: the window of that title is centred on that
-# screen (within 60 pixels: a message box allows for a title bar), then
-# closed with Escape.
-expect_centred() {
-    local title="$1" sx="$2" sy="$3" sw="$4" sh="$5" id x y w h
-    id=$(wait_for_window "$title" 10) || fail "no window \"$title\""
-    read -r x y w h < <(window_geometry "$id")
-    log "$title at $x $y ${w}x$h"
-    local dx=$((x + w / 2 - sx - sw / 2)) dy=$((y + h / 2 - sy - sh / 2))
-    ((dx > -60 && dx < 60 && dy > -60 && dy < 60)) || fail "$title is not centred on its screen: $x $y ${w}x$h"
-    key_in_window "$id" Escape
-    wait_gone "$title" 5 || fail "$title did not close"
-}
-
 start_app
 sleep 1.5
 geometry=$(window_geometry "$(main_window)")

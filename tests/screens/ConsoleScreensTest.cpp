@@ -18,27 +18,15 @@
 #include "gui/host/QtScreens.h"
 #include "gui/stage/StageView.h"
 #include "gui/widgets/ShapeBox.h"
-#include "support/ProgramStage.h"
+#include "screens/RealScreens.h"
 
 using namespace quillaro;
 using test::OnModal;
+using test::OnRealScreens;
 using test::ProgramStage;
+using test::ScreenNamed;
 
 namespace {
-
-void OnRealScreens(ProgramStage& p, QtScreens& screens) {
-    p.host.realScreens = ScriptedHost::RealScreens{
-        [&screens] { return screens.stageGeometry(); }, [&screens] { return screens.screens(); },
-        [&screens](const QString& name) { screens.use(name); }, [&screens](bool on) { screens.scale(on); },
-        [&screens] { return screens.shrink(); }, [&screens] { return screens.windowArea(); }};
-}
-
-QScreen* ScreenNamed(const QString& name) {
-    for (QScreen* screen : QGuiApplication::screens())
-        if (screen->name() == name)
-            return screen;
-    return nullptr;
-}
 
 // The program started on the real screens with this config.a.
 void Start(ProgramStage& p, QtScreens& screens, const QString& config) {

@@ -15,29 +15,12 @@
 #include "gui/stage/StageView.h"
 #include "gui/widgets/PictureBox.h"
 #include "gui/widgets/ShapeBox.h"
-#include "support/ProgramStage.h"
+#include "screens/RealScreens.h"
 
 using namespace quillaro;
+using test::OnRealScreens;
 using test::ProgramStage;
-
-namespace {
-
-// The program's window on the real screens, every other question scripted.
-void onRealScreens(ProgramStage& p, QtScreens& screens) {
-    p.host.realScreens = ScriptedHost::RealScreens{
-        [&screens] { return screens.stageGeometry(); }, [&screens] { return screens.screens(); },
-        [&screens](const QString& name) { screens.use(name); }, [&screens](bool on) { screens.scale(on); },
-        [&screens] { return screens.shrink(); }, [&screens] { return screens.windowArea(); }};
-}
-
-QScreen* screenNamed(const QString& name) {
-    for (QScreen* screen : QGuiApplication::screens())
-        if (screen->name() == name)
-            return screen;
-    return nullptr;
-}
-
-}  // namespace
+using test::ScreenNamed;
 
 TEST(RealScreens, EachScreenShowsTheStageAtItsScaleOrAtOnePixelAUnit) {
     QtScreens screens;
@@ -57,7 +40,7 @@ TEST(RealScreens, EachScreenShowsTheStageAtItsScaleOrAtOnePixelAUnit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.screen << (c.scaled ? " scaled" : " unscaled"));
         screens.scale(c.scaled);
-        QScreen* screen = screenNamed(QString::fromUtf8(c.screen));
+        QScreen* screen = ScreenNamed(QString::fromUtf8(c.screen));
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(screen->geometry().size(), c.units);
         EXPECT_NEAR(screen->devicePixelRatio(), c.ratio, 0.002);
@@ -70,7 +53,7 @@ TEST(RealScreens, TheStageOnTheProjectorIsDrawnAtItsPixels) {
     QtScreens screens;
     ProgramStage p({.pictures = true, .shown = true, .started = false});
     p.dir.writeText(QStringLiteral("config.a"), QStringLiteral("[zbt]\r\n显示屏幕=PROJ\r\n"));
-    onRealScreens(p, screens);
+    OnRealScreens(p, screens);
     p.start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.window()));
     MainWindow& window = p.window();
@@ -108,7 +91,7 @@ TEST(RealScreens, TheLaptopShowsTheWholeStageShrunkAndChoosingTheProjectorMovesI
     QtScreens screens;
     ProgramStage p({.shown = true, .started = false});
     p.dir.writeText(QStringLiteral("config.a"), QStringLiteral("[zbt]\r\n一=1\r\n"));
-    onRealScreens(p, screens);
+    OnRealScreens(p, screens);
     p.start();
     MainWindow& window = p.window();
 
@@ -154,7 +137,7 @@ TEST(RealScreens, TheLaptopShowsTheWholeStageShrunkAndChoosingTheProjectorMovesI
     EXPECT_TRUE(QTest::qWaitFor([&] {
         return window.windowHandle() && window.windowHandle()->screen()->name() == QStringLiteral("PROJ");
     }));
-    EXPECT_EQ(window.geometry(), screenNamed(QStringLiteral("PROJ"))->geometry());
+    EXPECT_EQ(window.geometry(), ScreenNamed(QStringLiteral("PROJ"))->geometry());
     EXPECT_DOUBLE_EQ(window.devicePixelRatioF(), 2.0);
     EXPECT_EQ(p.config(QStringLiteral("显示屏幕")), QStringLiteral("PROJ"));
 
@@ -172,7 +155,7 @@ TEST(RealScreens, DraggingOnTheShrunkStageStoresStageUnits) {
     QtScreens screens;
     ProgramStage p({.shown = true, .started = false});
     p.dir.writeText(QStringLiteral("config.a"), QStringLiteral("[zbt]\r\n"));
-    onRealScreens(p, screens);
+    OnRealScreens(p, screens);
     p.start();
     StageView* view = p.window().stageView();
     ASSERT_NE(view, nullptr);
