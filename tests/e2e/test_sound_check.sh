@@ -33,11 +33,20 @@ echo "$peaks" | awk '
 key_in_window "$box" Return
 wait_gone "声音测试" 5 || fail "answer did not close"
 
-# No sound server: the answer comes at once.
+# No sound server: with the music on, the start says so once; then the
+# check's answer comes at once.
 stop_app
 kill "$PULSE_PID"; wait "$PULSE_PID" 2>/dev/null || true
 start_app
-sleep 1
+# (Told where the machine then has no audio output at all, as here without
+# the server; a machine with a sound card left has one.)
+if told=$(wait_for_window "声音测试" 5); then
+    log "told at start-up: no audio output"
+    key_in_window "$told" Return
+    wait_gone "声音测试" 5 || fail "the start-up word did not close"
+    sleep 1
+    if wait_for_window "声音测试" 1 >/dev/null; then fail "the start told twice"; fi
+fi
 before=$(date +%s%N)
 menu_choose 200 1000 Up Up Up Up Return
 wait_for_window "声音测试" 15 >/dev/null || fail "no answer without a sound server"
