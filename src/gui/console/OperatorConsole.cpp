@@ -87,6 +87,8 @@ bool OperatorConsole::eventFilter(QObject* watched, QEvent* event) {
     if (type != QEvent::Show && type != QEvent::Resize && type != QEvent::Hide)
         return false;
     if (type == QEvent::Resize) {
+        if (!watched->isWidgetType())
+            return false;
         if (auto* window = static_cast<QWidget*>(watched); showing_.contains(window) && stage_.operatorWindow())
             centreOnConsole(window);
         return false;
