@@ -14,6 +14,7 @@
 #include "gui/stage/StageLayout.h"
 
 #include "core/draw/DrawRules.h"
+#include "core/picture/Picture.h"
 #include "core/store/DisplaySettings.h"
 #include "core/store/SettingsStore.h"
 #include "gui/widgets/DesignTimer.h"
@@ -23,6 +24,15 @@
 #include "gui/widgets/TransparentLabel.h"
 
 namespace quillaro {
+
+void PrefetchStagePictures(const ProgramFiles& files) {
+    // The wheel first: the design's pictures are asked for sooner, and
+    // wait for less.
+    QStringList paths{WheelPicturePath(StoredWheelStyle(SettingsFile(files.settingsFile())))};
+    for (int slot = 5; slot <= 8; ++slot)  // as MainWindow's design shows them
+        paths << QStringLiteral(":/assets/slot%1.jpg").arg(slot);
+    Picture::prefetchResources(paths);
+}
 
 void ComposeMainWindow(MainWindow& window) {
     AppContext& ctx = window.context();

@@ -13,12 +13,14 @@
 
 namespace quillaro {
 
-void InstallFeatures(MainWindow& window) {
+void InstallFeatures(MainWindow& window, StartOrder order) {
     // The draw on screen: rolling, landing, keyboard, sound and fireworks.
     new RollingDraw(window);
 
     // Prize settings, results, journal, password and the display settings panel.
     InstallSettingsDialogs(window);
+    if (order == StartOrder::AllAtOnce)
+        InstallAfterFirstFrame(window);
 
     // Undo and rehearsal, behind the password of the won counts.
     const auto askPassword = [&window] { return AskResultsPassword(window); };
@@ -36,5 +38,7 @@ void InstallFeatures(MainWindow& window) {
     // the operator's windows opening there.
     new OperatorConsole(window);
 }
+
+void InstallAfterFirstFrame(MainWindow& window) { InstallDisplaySettingsPanel(window); }
 
 }  // namespace quillaro
