@@ -14,6 +14,8 @@
 #include "core/picture/Picture.h"
 #include "gui/app/ProgramWindow.h"
 #include "gui/dialogs/DisplaySettingsPanel.h"
+#include "gui/stage/AppContext.h"
+#include "gui/stage/ContextMenu.h"
 #include "gui/stage/StageLayout.h"
 #include "gui/stage/StageView.h"
 #include "gui/widgets/ShapeBox.h"
@@ -37,7 +39,7 @@ QStringList Shown(const DisplaySettingsPanel& panel) {
     for (QLineEdit* edit : {c.pictureWidthEdit, c.pictureHeightEdit, c.speedEdit, c.autoStopEdit, c.wheelSizeEdit})
         shown << edit->objectName() + u'=' + edit->text();
     for (QCheckBox* box : {c.effectsOffBox, c.winnerBannerBox, c.slowLandingBox})
-        shown << box->objectName() + (box->isChecked() ? u"=on" : u"=off");
+        shown << box->objectName() + (box->isChecked() ? QStringLiteral("=on") : QStringLiteral("=off"));
     shown << c.highlightStyleBox->currentText();
     return shown;
 }
@@ -48,7 +50,7 @@ QList<DisplaySettingsPanel*> PanelsOf(QWidget& window) {
 
 struct Start {
     test::TempEventFolder dir;
-    test::ScriptedHost host;
+    ScriptedHost host;
     std::unique_ptr<AppContext> context;
 
     Start() { dir.writeText(QStringLiteral("config.a"), kDisplayConfig); }
