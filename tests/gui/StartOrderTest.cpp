@@ -1,7 +1,7 @@
 // The program's own start: what the stage's first frame does not show (the
-// display settings panel) is built right after that frame, or when the
-// operator asks for it first, and is then as a start with everything at
-// once builds it; the first frame's built-in pictures decode ahead on
+// display settings panel and the operator's console) is built right after
+// that frame, or the panel when the operator asks for it first, and is then
+// as a start with everything at once builds it; the first frame's built-in pictures decode ahead on
 // threads of their own, and come out as decoded at once.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 
 #include "core/picture/Picture.h"
 #include "gui/app/ProgramWindow.h"
+#include "gui/console/OperatorConsole.h"
 #include "gui/dialogs/DisplaySettingsPanel.h"
 #include "gui/stage/AppContext.h"
 #include "gui/stage/ContextMenu.h"
@@ -48,6 +49,10 @@ QList<DisplaySettingsPanel*> PanelsOf(QWidget& window) {
     return window.findChildren<DisplaySettingsPanel*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+qsizetype ConsolesOf(QWidget& window) {
+    return window.findChildren<OperatorConsole*>(QString(), Qt::FindDirectChildrenOnly).size();
+}
+
 struct Start {
     test::TempEventFolder dir;
     ScriptedHost host;
@@ -68,13 +73,16 @@ TEST(StartOrder, ThePanelIsBuiltRightAfterTheFirstFrameAsAtOnce) {
     {
         const auto window = start.window(StartOrder::AllAtOnce);
         ASSERT_EQ(PanelsOf(*window).size(), 1);
+        EXPECT_EQ(ConsolesOf(*window), 1);
         atOnce = Shown(*PanelsOf(*window).front());
     }
     const auto window = start.window(StartOrder::FirstFrameFirst);
     EXPECT_TRUE(PanelsOf(*window).isEmpty());
-    // Events before the first frame leave it for later.
+    EXPECT_EQ(ConsolesOf(*window), 0);
+    // Events before the first frame leave them for later.
     QCoreApplication::processEvents();
     EXPECT_TRUE(PanelsOf(*window).isEmpty());
+    EXPECT_EQ(ConsolesOf(*window), 0);
 
     ShowStage(*window);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -82,10 +90,12 @@ TEST(StartOrder, ThePanelIsBuiltRightAfterTheFirstFrameAsAtOnce) {
     const DisplaySettingsPanel& panel = *PanelsOf(*window).front();
     EXPECT_EQ(Shown(panel), atOnce);
     EXPECT_TRUE(panel.controls().panel->isHidden());
+    EXPECT_EQ(ConsolesOf(*window), 1);
     // Later frames build nothing more.
     window->repaint();
     QCoreApplication::processEvents();
     EXPECT_EQ(PanelsOf(*window).size(), 1);
+    EXPECT_EQ(ConsolesOf(*window), 1);
 }
 
 TEST(StartOrder, OtherSettingsBeforeTheFirstFrameOpensThePanelThatStays) {

@@ -19,8 +19,6 @@ void InstallFeatures(MainWindow& window, StartOrder order) {
 
     // Prize settings, results, journal, password and the display settings panel.
     InstallSettingsDialogs(window);
-    if (order == StartOrder::AllAtOnce)
-        InstallAfterFirstFrame(window);
 
     // Undo and rehearsal, behind the password of the won counts.
     const auto askPassword = [&window] { return AskResultsPassword(window); };
@@ -34,11 +32,17 @@ void InstallFeatures(MainWindow& window, StartOrder order) {
     new SoundTest(window);
     InstallHelpAbout(window);
 
-    // The operator's console on a screen of its own, beside the stage, with
-    // the operator's windows opening there.
-    new OperatorConsole(window);
+    if (order == StartOrder::AllAtOnce)
+        InstallAfterFirstFrame(window);
 }
 
-void InstallAfterFirstFrame(MainWindow& window) { InstallDisplaySettingsPanel(window); }
+void InstallAfterFirstFrame(MainWindow& window) {
+    // The display settings panel, hidden until "其它设置".
+    InstallDisplaySettingsPanel(window);
+    // The operator's console on a screen of its own, beside the stage, with
+    // the operator's windows opening there.
+    if (!window.findChild<OperatorConsole*>(QString(), Qt::FindDirectChildrenOnly))
+        new OperatorConsole(window);
+}
 
 }  // namespace quillaro

@@ -4,8 +4,10 @@ namespace quillaro {
 class MainWindow;
 
 // When what the stage's first frame does not show (the display settings
-// panel) is built: with everything else, or right after that frame, so that
-// the stage is on the screen sooner (the program's own start).
+// panel and the operator's console, which builds a window of its own beside
+// a second screen) is built: with everything else, or right after that
+// frame, so that the stage is on the screen sooner (the program's own
+// start).
 enum class StartOrder { AllAtOnce, FirstFrameFirst };
 
 // Connects the behaviours to the main window's controls and menu items;
