@@ -12,6 +12,8 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <thread>
+#include <vector>
 #include <mutex>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -385,6 +387,12 @@ Picture readResource(const QString& path) {
 struct Resources {
     QHash<QString, Picture> decoded;
     std::map<QString, std::future<Picture>> coming;  // prefetched, not asked for yet
+    std::vector<std::thread> prefetchers;
+
+    ~Resources() {
+        for (std::thread& prefetcher : prefetchers)
+            prefetcher.join();
+    }
 };
 
 Resources& resources() {
@@ -411,9 +419,19 @@ Picture Picture::fromResource(const QString& path) {
 
 void Picture::prefetchResources(const QStringList& paths) {
     Resources& kept = resources();
-    for (const QString& path : paths)
-        if (!kept.decoded.contains(path) && !kept.coming.contains(path))
-            kept.coming.emplace(path, std::async(std::launch::async, readResource, path));
+    std::vector<std::pair<QString, std::promise<Picture>>> work;
+    for (const QString& path : paths) {
+        if (kept.decoded.contains(path) || kept.coming.contains(path))
+            continue;
+        std::promise<Picture> picture;
+        kept.coming.emplace(path, picture.get_future());
+        work.emplace_back(path, std::move(picture));
+    }
+    if (!work.empty())
+        kept.prefetchers.emplace_back([work = std::move(work)]() mutable {
+            for (auto& [path, picture] : work)
+                picture.set_value(readResource(path));
+        });
 }
 
 }  // namespace quillaro

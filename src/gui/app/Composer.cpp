@@ -26,12 +26,13 @@
 namespace quillaro {
 
 void PrefetchStagePictures(const ProgramFiles& files) {
-    // The wheel first: the design's pictures are asked for sooner, and
-    // wait for less.
-    QStringList paths{WheelPicturePath(StoredWheelStyle(SettingsFile(files.settingsFile())))};
+    // The design's prize pictures, asked for first and in this order, beside
+    // the larger wheel, asked for later.
+    QStringList design;
     for (int slot = 5; slot <= 8; ++slot)  // as MainWindow's design shows them
-        paths << QStringLiteral(":/assets/slot%1.jpg").arg(slot);
-    Picture::prefetchResources(paths);
+        design << QStringLiteral(":/assets/slot%1.jpg").arg(slot);
+    Picture::prefetchResources(design);
+    Picture::prefetchResources({WheelPicturePath(StoredWheelStyle(SettingsFile(files.settingsFile())))});
 }
 
 void ComposeMainWindow(MainWindow& window) {
