@@ -1,8 +1,5 @@
 // Quillaro: a prize wheel for shop promotions and prize ceremonies.
 #include <QApplication>
-#include <QDateTime>
-#include <QFile>
-#include <QTimer>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStandardPaths>
@@ -17,34 +14,14 @@
 #include "gui/app/OpenEventFolder.h"
 #include "gui/stage/StageView.h"
 #include "gui/host/QtHost.h"
+#include "gui/widgets/StartupTiming.h"
 #include "core/draw/DrawMessages.h"
 #include "core/store/EventFolder.h"
 
-namespace {
-// QUILLARO_STARTUP_LOG names a file that gets the wall-clock time (ms) at
-// which the main window's first frame was painted (tools/measure_startup.sh).
-class FirstFrameLog : public QObject {
-public:
-    explicit FirstFrameLog(QString path) : path_(std::move(path)) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                QFile log(path_);
-                if (log.open(QIODevice::WriteOnly))
-                    log.write(QByteArray::number(QDateTime::currentMSecsSinceEpoch()));
-            });
-        }
-        return false;
-    }
-
-private:
-    QString path_;
-};
-}  // namespace
-
 int main(int argc, char** argv) {
+    quillaro::StartupMark("main");
     QApplication app(argc, argv);
+    quillaro::StartupMark("QApplication");
     // The program ends only through its exit question. The stage moving to
     // another screen passes through a moment with no window shown (the view
     // that shrinks it onto a small screen goes before the stage shows as
@@ -56,6 +33,7 @@ int main(int argc, char** argv) {
     quillaro::InstallFontSubstitutes();
     quillaro::InstallApplicationFont();
     quillaro::UseChineseLocale();
+    quillaro::StartupMark("fonts and translations");
 
     quillaro::QtHost host;
     // quillaro [FOLDER]: the event folder to use, made when missing, or named
@@ -72,16 +50,16 @@ int main(int argc, char** argv) {
     quillaro::FolderLock folderLock(context.files.dir());
     if (!quillaro::OpenEventFolder(host, context.files, folderLock))
         return 1;
+    quillaro::StartupMark("event folder opened");
 
     std::unique_ptr<quillaro::MainWindow> window;
     try {
         if (!QGuiApplication::primaryScreen())
             throw std::runtime_error("no screen to show the main window on");
-        window = std::make_unique<quillaro::ProgramWindow>(context);
-        const QString startupLog = qEnvironmentVariable("QUILLARO_STARTUP_LOG");
-        if (!startupLog.isEmpty())
-            window->installEventFilter(new FirstFrameLog(startupLog));
+        window = std::make_unique<quillaro::ProgramWindow>(context, quillaro::StartOrder::FirstFrameFirst);
+        quillaro::FirstFrameLog::watch(*window);
         quillaro::ShowStage(*window);
+        quillaro::StartupMark("stage shown");
     } catch (const std::exception& error) {
         std::fprintf(stderr, "quillaro: cannot create the main window: %s\n", error.what());
         QMessageBox::critical(nullptr, quillaro::kMainWindowFailedCaption,

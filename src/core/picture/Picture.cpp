@@ -10,6 +10,10 @@
 #include <QThreadPool>
 #include <atomic>
 #include <functional>
+#include <future>
+#include <map>
+#include <thread>
+#include <vector>
 #include <mutex>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -371,15 +375,63 @@ Picture Picture::fromFileWithoutWaiting(const QString& path) { return PictureCac
 
 qint64 Picture::cachedBytes() { return PictureCache::instance().bytes(); }
 
-Picture Picture::fromResource(const QString& path) {
-    // Built into the program: they never change, and there are few.
-    static QHash<QString, Picture> pictures;
-    if (auto it = pictures.constFind(path); it != pictures.constEnd())
-        return it.value();
+namespace {
+
+Picture readResource(const QString& path) {
     QFile file(path);
-    const Picture picture = file.open(QIODevice::ReadOnly) ? fromBytes(file.readAll()) : Picture();
-    pictures.insert(path, picture);
+    return file.open(QIODevice::ReadOnly) ? Picture::fromBytes(file.readAll()) : Picture();
+}
+
+// Built into the program: they never change, and there are few. Used only
+// by the thread that asks for them.
+struct Resources {
+    QHash<QString, Picture> decoded;
+    std::map<QString, std::future<Picture>> coming;  // prefetched, not asked for yet
+    std::vector<std::thread> prefetchers;
+
+    ~Resources() {
+        for (std::thread& prefetcher : prefetchers)
+            prefetcher.join();
+    }
+};
+
+Resources& resources() {
+    static Resources kept;
+    return kept;
+}
+
+}  // namespace
+
+Picture Picture::fromResource(const QString& path) {
+    Resources& kept = resources();
+    if (auto it = kept.decoded.constFind(path); it != kept.decoded.constEnd())
+        return it.value();
+    Picture picture;
+    if (auto coming = kept.coming.find(path); coming != kept.coming.end()) {
+        picture = coming->second.get();
+        kept.coming.erase(coming);
+    } else {
+        picture = readResource(path);
+    }
+    kept.decoded.insert(path, picture);
     return picture;
+}
+
+void Picture::prefetchResources(const QStringList& paths) {
+    Resources& kept = resources();
+    std::vector<std::pair<QString, std::promise<Picture>>> work;
+    for (const QString& path : paths) {
+        if (kept.decoded.contains(path) || kept.coming.contains(path))
+            continue;
+        std::promise<Picture> picture;
+        kept.coming.emplace(path, picture.get_future());
+        work.emplace_back(path, std::move(picture));
+    }
+    if (!work.empty())
+        kept.prefetchers.emplace_back([work = std::move(work)]() mutable {
+            for (auto& [path, picture] : work)
+                picture.set_value(readResource(path));
+        });
 }
 
 }  // namespace quillaro

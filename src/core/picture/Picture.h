@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace quillaro {
@@ -51,6 +52,11 @@ struct Picture {
     static Picture fromFileWithoutWaiting(const QString& path);
     // A built-in picture compiled into the program.
     static Picture fromResource(const QString& path);
+    // Starts decoding built-in pictures one after the other on a thread of
+    // their own, so that fromResource finds them decoded (or waits only for
+    // what is left) while the asking thread goes on. Called by the thread
+    // that asks for them.
+    static void prefetchResources(const QStringList& paths);
     // What the kept pictures of fromFile hold now, in bytes.
     static qint64 cachedBytes();
 

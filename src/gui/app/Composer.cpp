@@ -14,6 +14,7 @@
 #include "gui/stage/StageLayout.h"
 
 #include "core/draw/DrawRules.h"
+#include "core/picture/Picture.h"
 #include "core/store/DisplaySettings.h"
 #include "core/store/SettingsStore.h"
 #include "gui/widgets/DesignTimer.h"
@@ -23,6 +24,16 @@
 #include "gui/widgets/TransparentLabel.h"
 
 namespace quillaro {
+
+void PrefetchStagePictures(const ProgramFiles& files) {
+    // The design's prize pictures, asked for first and in this order, beside
+    // the larger wheel, asked for later.
+    QStringList design;
+    for (int slot = 5; slot <= 8; ++slot)  // as MainWindow's design shows them
+        design << QStringLiteral(":/assets/slot%1.jpg").arg(slot);
+    Picture::prefetchResources(design);
+    Picture::prefetchResources({WheelPicturePath(StoredWheelStyle(SettingsFile(files.settingsFile())))});
+}
 
 void ComposeMainWindow(MainWindow& window) {
     AppContext& ctx = window.context();

@@ -14,7 +14,7 @@
 
 namespace quillaro {
 
-void InstallFeatures(MainWindow& window) {
+void InstallFeatures(MainWindow& window, StartOrder order) {
     // The draw on screen: rolling, landing, keyboard, sound and fireworks.
     new RollingDraw(window);
 
@@ -35,9 +35,17 @@ void InstallFeatures(MainWindow& window) {
     // A new event's first start says where everything is.
     new FirstStepsHint(window);
 
+    if (order == StartOrder::AllAtOnce)
+        InstallAfterFirstFrame(window);
+}
+
+void InstallAfterFirstFrame(MainWindow& window) {
+    // The display settings panel, hidden until "其它设置".
+    InstallDisplaySettingsPanel(window);
     // The operator's console on a screen of its own, beside the stage, with
     // the operator's windows opening there.
-    new OperatorConsole(window);
+    if (!window.findChild<OperatorConsole*>(QString(), Qt::FindDirectChildrenOnly))
+        new OperatorConsole(window);
 }
 
 }  // namespace quillaro

@@ -9,15 +9,19 @@
 
 namespace quillaro {
 
-void RestoreWheelStyle(MainWindow& window, const SettingsFile& settings) {
+int StoredWheelStyle(const SettingsFile& settings) {
     const QString style = settings.read(keys::kWheelStyle);
     QStringList styleValues;
     for (const char16_t* value : keys::kWheelStyles)
         styleValues << QString::fromUtf16(value);
-    const qsizetype styleIndex = styleValues.indexOf(style);
-    if (styleIndex >= 0) {
-        ShowWheelPicture(window, static_cast<int>(styleIndex) + 1);
-        window.menu().checkOnly(kWheelStyleItems[styleIndex], kWheelStyleItems);
+    return static_cast<int>(styleValues.indexOf(style)) + 1;
+}
+
+void RestoreWheelStyle(MainWindow& window, const SettingsFile& settings) {
+    const int style = StoredWheelStyle(settings);
+    if (style > 0) {
+        ShowWheelPicture(window, style);
+        window.menu().checkOnly(kWheelStyleItems[style - 1], kWheelStyleItems);
     } else {
         ShowWheelPicture(window, 1);
     }

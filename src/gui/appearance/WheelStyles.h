@@ -7,6 +7,9 @@ namespace quillaro {
 class MainWindow;
 class SettingsFile;
 
+// The style config.a names, 1..4; 0 for a missing or unknown one.
+int StoredWheelStyle(const SettingsFile& settings);
+
 // Start-up: shows the stored style's wheel picture with its item checked;
 // wheel picture 1, the items left as they are, for a missing or unknown
 // style.

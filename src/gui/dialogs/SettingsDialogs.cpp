@@ -20,9 +20,14 @@ void InstallSettingsDialogs(MainWindow& window) {
         if (AskResultsPassword(window))
             OpenJournalWindow(window);
     });
-    auto* panel = new DisplaySettingsPanel(window);
-    QObject::connect(menu.action(MenuItem::OtherSettings), &QAction::triggered, panel,
-                     &DisplaySettingsPanel::open);
+    QObject::connect(menu.action(MenuItem::OtherSettings), &QAction::triggered, &window,
+                     [&window] { InstallDisplaySettingsPanel(window).open(); });
+}
+
+DisplaySettingsPanel& InstallDisplaySettingsPanel(MainWindow& window) {
+    if (auto* panel = window.findChild<DisplaySettingsPanel*>(QString(), Qt::FindDirectChildrenOnly))
+        return *panel;
+    return *new DisplaySettingsPanel(window);
 }
 
 }  // namespace quillaro

@@ -218,8 +218,9 @@ void RoundWheel(QWidget* control, int corner) {
 }
 
 void ShowWheelPicture(MainWindow& window, int style) {
-    window.controls().wheelPicture->setPicture(
-        Picture::fromResource(QStringLiteral(":/assets/wheel%1.jpg").arg(qBound(1, style, 4))));
+    window.controls().wheelPicture->setPicture(Picture::fromResource(WheelPicturePath(style)));
 }
+
+QString WheelPicturePath(int style) { return QStringLiteral(":/assets/wheel%1.jpg").arg(qBound(1, style, 4)); }
 
 }  // namespace quillaro

@@ -50,5 +50,7 @@ void ShowPictureFit(MainWindow& window, PictureFit fit);
 
 // Shows built-in wheel picture 1..4 in 图片框_背景.
 void ShowWheelPicture(MainWindow& window, int style);
+// The resource path of built-in wheel picture 1..4.
+QString WheelPicturePath(int style);
 
 }  // namespace quillaro
