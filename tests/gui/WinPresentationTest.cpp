@@ -213,11 +213,17 @@ TEST(WinPresentation, FireworksNeverDrawOverTheBanner) {
     p.pressStop();
     auto* overlay = p.window().findChild<FireworksOverlay*>();
     ASSERT_NE(overlay, nullptr);
-    EXPECT_EQ(overlay->drawable(), QRegion(overlay->rect()));
+    // Until the landing only the result picture is kept clear (see
+    // FireworksTest for it and the winning slot).
+    const QRegion whole(overlay->rect());
+    const QRect result = p.controls().resultPicture->geometry();
+    EXPECT_EQ(overlay->drawable(), whole - result);
     p.tick();
     auto* banner = p.window().findChild<WinnerBanner*>();
     ASSERT_FALSE(banner->isHidden());
-    EXPECT_EQ(overlay->drawable(), QRegion(overlay->rect()) - banner->geometry());
+    PictureBox* slot = p.controls().SlotFrames[1];
+    const QRect winner(slot->mapTo(&p.window(), QPoint(0, 0)), slot->size());
+    EXPECT_EQ(overlay->drawable(), whole - result - winner - banner->geometry());
     // What the overlay paints stays off the band.
     QImage frame(overlay->size(), QImage::Format_ARGB32_Premultiplied);
     for (double t : {0.6, 1.0, 1.4}) {
