@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/host/Host.h"
+#include "gui/draw/MeasureLog.h"
 
 namespace quillaro {
 
@@ -34,6 +35,7 @@ FireworksOverlay::FireworksOverlay(QWidget* stage, int animation, uint32_t seed)
     connect(&frameTimer_, &QTimer::timeout, this, &FireworksOverlay::nextFrame);
     clock_.start();
     frameTimer_.start();
+    frameLog_ = OpenMeasureLog("QUILLARO_FIREWORKS_LOG");
     raise();
     show();
 }
@@ -130,6 +132,8 @@ void FireworksOverlay::paintEvent(QPaintEvent*) {
     if (!boxes_.empty())
         painter.setClipRegion(drawable());
     show_->render(painter, frameTime_);
+    if (frameLog_)
+        frameLog_->write(QByteArray::number(animation_) + ' ' + QByteArray::number(qRound(frameTime_ * 1000)) + '\n');
 }
 
 FireworksPlayer::FireworksPlayer(QWidget* stage, Host& host, QObject* parent)

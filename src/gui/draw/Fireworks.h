@@ -3,6 +3,7 @@
 // 3.5 s, through which the wheel stays visible and every press goes on to
 // the controls below it.
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPointer>
 #include <QRect>
 #include <QRegion>
@@ -75,6 +76,9 @@ private:
     QRegion drawn_;  // where the frame on screen has drawn
     KeepClear keepClear_;
     std::vector<QRect> boxes_;
+    // QUILLARO_FIREWORKS_LOG names a file that gets the animation and the
+    // moment of every frame painted (tools/measure_rolling.sh).
+    std::unique_ptr<QFile> frameLog_;
 };
 
 // Plays the fireworks of a win: one overlay at a time, closed after 3.5 s

@@ -37,8 +37,7 @@ struct Pen {
     }
 };
 
-// The pen's colour over pixels from .. to - 1 of a tile's row of kTile.
-template <int kTile>
+// The pen's colour over pixels from .. to - 1 of a tile's row.
 inline void Cover(uint32_t* row, int from, int to, const Pen& pen) {
 #if defined(__SSE2__)
     // Whole groups of four, the pixels outside the span put back as they
@@ -161,7 +160,7 @@ void FireworksLayer::line(QPointF a, QPointF b, double width, QRgb colour) {
                 lastTile = row + tx;
                 lastPixels = tile(lastTile);
             }
-            Cover<kTile>(lastPixels + inTile, std::max(x0, left) - left, std::min(x1, left + kTile) - left, pen);
+            Cover(lastPixels + inTile, std::max(x0, left) - left, std::min(x1, left + kTile) - left, pen);
         }
     }
 }

@@ -3,12 +3,13 @@
 // transparent premultiplied ARGB pixels of the canvas at device pixels, kept
 // only for the tiles of kTile x kTile pixels that something was drawn on.
 //
-// Through QPainter, every row of a slanting wide line costs a visit to a
-// new row of the screen's large image (a cache miss), a few thousand trails
-// with dozens of rows each. Here the trails are drawn by plain loops into
-// the tiles, which lie side by side in a small block of memory, and the
-// tiles go onto the stage run of tiles by run of tiles: each row of the
-// screen is visited once for all the trails that cross it.
+// Through QPainter every row of a wide slanting line is a span of its own,
+// set up and blended into the screen's large image one at a time, for a few
+// thousand trail segments a frame. Here the segments are drawn by plain
+// loops into the tiles, which lie side by side in memory in the order first
+// drawn on, and the tiles go onto the stage a run of tiles at a time, so
+// that each row of the screen is visited once for all the trails crossing
+// it.
 #include <QImage>
 #include <QPointF>
 #include <QRect>
