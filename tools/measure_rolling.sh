@@ -2,7 +2,10 @@
 # Measures the real program under Xvfb at 1920x1080 (or MEASURE_SCREEN, e.g.
 # 3840x2160, where the stage is drawn at twice its units): the actual
 # intervals between rolling steps at 30 ms and at 10 ms (median and worst),
-# and the CPU it uses while rolling and while the fireworks play. Then, on a
+# and the CPU it uses while rolling and while the fireworks play (with the
+# animation that played, the frames it painted and the CPU a frame: the
+# animation is drawn at random, and a busy machine paints fewer frames at
+# less CPU, so compare the CPU a frame as well). Then, on a
 # laptop (1366 x 768) beside a projector (1920 x 1080) with the stage, the
 # CPU while rolling with the operator's console and its preview shown, and
 # with the console off ("操作台=假").
@@ -25,8 +28,8 @@ measure() {
 滚动速度=$speed
 禁用特效=$effects
 INI
-    rm -f "$WORK/steps"
-    start_app QUILLARO_STEP_LOG="$WORK/steps"
+    rm -f "$WORK/steps" "$WORK/frames"
+    start_app QUILLARO_STEP_LOG="$WORK/steps" QUILLARO_FIREWORKS_LOG="$WORK/frames"
     sleep 1
     xdotool mousemove 200 900 sleep 0.3 key space
     sleep 0.5
@@ -47,8 +50,14 @@ PY
     xdotool key space
     sleep 3.4
     after=$(cpu_ticks)
-    awk -v a="$before" -v b="$after" -v hz="$hz" \
-        'BEGIN{printf "  after the stop (fireworks on): CPU %.0f%% over 3.4 s\n", (b-a)/hz/3.4*100}'
+    local frames=0 animation="none"
+    if [[ -s "$WORK/frames" ]]; then
+        frames=$(wc -l <"$WORK/frames")
+        animation=$(awk 'NR == 1 {print $1}' "$WORK/frames")
+    fi
+    awk -v a="$before" -v b="$after" -v hz="$hz" -v n="$frames" -v anim="$animation" \
+        'BEGIN{printf "  after the stop (fireworks on): CPU %.0f%% over 3.4 s; animation %s, %d frames, %.2f ms CPU a frame\n",
+               (b-a)/hz/3.4*100, anim, n, n ? (b-a)/hz*1000/n : 0}'
     stop_app
 }
 

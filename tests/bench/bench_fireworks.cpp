@@ -4,12 +4,14 @@
 //   BM_FireworksShowing/<style>: every frame of a whole showing at 60 frames
 //     a second; counters give the median, 95th percentile and worst frame.
 //   BM_StageBehindFireworks/<style>: repainting the main window under the
-//     busiest frame's area, which Qt does for every frame of the overlay.
+//     busiest frame's area (the cells it draws on), which Qt does for every
+//     frame of the overlay; bounds_px is the rectangle round them.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 #include <chrono>
 #include <vector>
@@ -78,16 +80,23 @@ void BM_StageBehindFireworks(benchmark::State& state) {
     ProgramWindow window(context);
     window.resize(kScreen);
     const FireworksShow show(StyleArg(state), 2024, kScreen);
-    QRect busiest;
+    QRegion busiest;
+    auto size = [](const QRegion& region) {
+        qint64 pixels = 0;
+        for (const QRect& r : region)
+            pixels += qint64(r.width()) * r.height();
+        return pixels;
+    };
     for (double t = 0; t < kFireworksDuration; t += 0.1) {
-        const QRect r = show.bounds(t);
-        if (r.width() * r.height() > busiest.width() * busiest.height())
+        const QRegion r = show.area(t);
+        if (size(r) > size(busiest))
             busiest = r;
     }
     QImage image = Stage();
     for (auto _ : state)
-        window.render(&image, busiest.topLeft(), QRegion(busiest));
-    state.counters["area_px"] = busiest.width() * busiest.height();
+        window.render(&image, busiest.boundingRect().topLeft(), busiest);
+    state.counters["area_px"] = double(size(busiest));
+    state.counters["bounds_px"] = double(busiest.boundingRect().width()) * busiest.boundingRect().height();
 }
 BENCHMARK(BM_StageBehindFireworks)->DenseRange(4, 6)->Unit(benchmark::kMillisecond);
 

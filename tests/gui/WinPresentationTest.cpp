@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
 #include "core/draw/SlowLanding.h"
 #include "gui/draw/Fireworks.h"
@@ -16,6 +17,7 @@
 #include "gui/draw/WinnerBanner.h"
 #include "gui/stage/StageLayout.h"
 #include "gui/widgets/NamePlate.h"
+#include "gui/widgets/PictureBox.h"
 #include "support/ProgramStage.h"
 
 using namespace quillaro;
@@ -214,11 +216,17 @@ TEST(WinPresentation, FireworksNeverDrawOverTheBanner) {
     p.pressStop();
     auto* overlay = p.window().findChild<FireworksOverlay*>();
     ASSERT_NE(overlay, nullptr);
-    EXPECT_EQ(overlay->drawable(), QRegion(overlay->rect()));
+    // Until the landing only the result picture is kept clear (see
+    // FireworksTest for it and the winning slot).
+    const QRegion whole(overlay->rect());
+    const QRect result = p.controls().resultPicture->geometry();
+    EXPECT_EQ(overlay->drawable(), whole - result);
     p.tick();
     auto* banner = p.window().findChild<WinnerBanner*>();
     ASSERT_FALSE(banner->isHidden());
-    EXPECT_EQ(overlay->drawable(), QRegion(overlay->rect()) - banner->geometry());
+    PictureBox* slot = p.controls().SlotFrames[1];
+    const QRect winner(slot->mapTo(&p.window(), QPoint(0, 0)), slot->size());
+    EXPECT_EQ(overlay->drawable(), whole - result - winner - banner->geometry());
     // What the overlay paints stays off the band.
     QImage frame(overlay->size(), QImage::Format_ARGB32_Premultiplied);
     for (double t : {0.6, 1.0, 1.4}) {
@@ -233,6 +241,95 @@ TEST(WinPresentation, FireworksNeverDrawOverTheBanner) {
             for (int x = 0; x < frame.width(); x += 3)
                 lit += qAlpha(frame.pixel(x, y)) != 0;
         EXPECT_EQ(lit, 0) << t;
+    }
+}
+
+TEST(WinPresentation, FireworksKeepClearOfTheWinningSlotAndTheResultPicture) {
+    // The real draw and the overlay's own painting, at 1920 x 1080 with the
+    // wheel and the result picture where the layout puts them and moved,
+    // enlarged and over the places the shells usually burst: for every
+    // animation and a few seeds, no burst centre lies in the winning slot's
+    // box or the result picture's, and no frame of the whole show lights a
+    // pixel in them.
+    struct Layout {
+        const char* name;
+        int slot;            // the one prize in the box
+        int wheelSteps;      // enlargements of the wheel
+        QPoint wheelAt;      // where the wheel goes; (-1, -1): where it is
+        QRect result;        // the result picture's box; empty: where it is
+        const char* style;   // highlight style
+    };
+    const Layout layouts[] = {
+        {"as laid out", 2, 0, {-1, -1}, {}, "经典"},
+        {"wheel enlarged in the middle", 5, 6, {560, 60}, {}, "经典"},
+        {"result large in the upper middle", 7, {}, {-1, -1}, {700, 120, 520, 380}, "经典"},
+        {"both over the upper stage, halo", 1, 8, {300, 20}, {1250, 60, 560, 420}, "光圈"},
+    };
+    for (const Layout& layout : layouts) {
+        for (int animation : {4, 5, 6}) {
+            for (uint32_t uptime : {1000u, 777777u}) {
+                SCOPED_TRACE(testing::Message() << layout.name << ", animation " << animation << ", uptime " << uptime);
+                test::ProgramStage p(Stage::configWith(QStringLiteral("高亮样式=%1\r\n").arg(QString::fromUtf8(layout.style)),
+                                                       onlySlot(layout.slot)));
+                p.window().resize(1920, 1080);
+                p.panel().effectsOffBox->setChecked(false);
+                MainControls& c = p.controls();
+                EnlargeWheelTimes(p.window(), layout.wheelSteps);
+                if (layout.wheelAt.x() >= 0)
+                    c.wheelFrame->move(layout.wheelAt);
+                if (!layout.result.isEmpty())
+                    c.resultPicture->setGeometry(layout.result);
+                p.host.uptime = uptime;
+                p.host.randomValues = {animation};
+                p.pressStart();
+                p.tick(3);
+                p.pressStop();
+                p.tick();  // lands
+                auto* overlay = p.window().findChild<FireworksOverlay*>();
+                ASSERT_NE(overlay, nullptr);
+                ASSERT_EQ(overlay->animation(), animation);
+                PictureBox* slot = c.SlotFrames[layout.slot - 1];
+                const QRect slotBox(slot->mapTo(&p.window(), QPoint(0, 0)), slot->size());
+                const QRect resultBox = c.resultPicture->geometry();
+                ASSERT_TRUE(QRect(QPoint(0, 0), QSize(1920, 1080)).contains(slotBox.center()));
+                const std::vector<QRect> kept = overlay->keptClear();
+                EXPECT_NE(std::find(kept.begin(), kept.end(), slotBox), kept.end());
+                EXPECT_NE(std::find(kept.begin(), kept.end(), resultBox), kept.end());
+
+                overlay->holdAt(0.0);  // lays the show out for the landed stage
+                int bursts = 0;
+                for (const Spark& spark : overlay->fireworks().sparks()) {
+                    if (!(spark.flags & Spark::Flash))
+                        continue;
+                    ++bursts;
+                    const QPointF at(spark.x0, spark.y0);
+                    EXPECT_FALSE(QRectF(slotBox).contains(at)) << "burst at " << at.x() << "," << at.y();
+                    EXPECT_FALSE(QRectF(resultBox).contains(at)) << "burst at " << at.x() << "," << at.y();
+                }
+                EXPECT_GE(bursts, 6) << "the shells still go up, elsewhere";
+
+                qint64 litElsewhere = 0;
+                QImage frame(overlay->size(), QImage::Format_ARGB32_Premultiplied);
+                for (double t = 0.05; t < kFireworksDuration; t += 0.15) {
+                    overlay->holdAt(t);
+                    frame.fill(Qt::transparent);
+                    overlay->render(&frame, QPoint(), QRegion(), QWidget::DrawChildren);
+                    for (const QRect& box : {slotBox, resultBox}) {
+                        int lit = 0;
+                        const QRect within = box.intersected(frame.rect());
+                        for (int y = within.top(); y <= within.bottom(); ++y)
+                            for (int x = within.left(); x <= within.right(); ++x)
+                                lit += qAlpha(frame.pixel(x, y)) != 0;
+                        ASSERT_EQ(lit, 0) << "at " << t << " s in " << box.x() << "," << box.y() << " "
+                                          << box.width() << "x" << box.height();
+                    }
+                    for (int y = 0; y < frame.height(); y += 8)
+                        for (int x = 0; x < frame.width(); x += 8)
+                            litElsewhere += qAlpha(frame.pixel(x, y)) != 0;
+                }
+                EXPECT_GT(litElsewhere, 1000) << "the fireworks still light the rest of the stage";
+            }
+        }
     }
 }
 

@@ -167,3 +167,48 @@ TEST(FireworksChoreography, ASparkFliesAsItsDragAndGravityMoveIt) {
         EXPECT_EQ(spark.positionAt(0), QPointF(500, 700));
     }
 }
+
+TEST(FireworksChoreography, NoShellBurstsInAKeepClearBox) {
+    // Boxes that show the win (a result picture, a winning slot, a large
+    // wheel) over the places shells usually burst: every burst moves out of
+    // them and the shells still all go off; boxes where nothing bursts
+    // change nothing; boxes over the whole upper stage leave no place.
+    const QSize stage(1920, 1080);
+    const struct {
+        const char* name;
+        std::vector<QRectF> boxes;
+        bool everyShell;  // room for every shell
+    } kCases[] = {
+        {"the middle of the upper stage", {{770, 160, 380, 270}}, true},
+        {"a result picture and a slot", {{20, 300, 420, 330}, {1150, 250, 212, 130}}, true},
+        {"two halves with a gap", {{0, 0, 864, 650}, {1056, 0, 864, 650}}, true},
+        {"three boxes side by side", {{0, 100, 600, 400}, {650, 150, 600, 350}, {1300, 100, 620, 400}}, true},
+        {"the whole upper stage", {{0, 0, 1920, 700}}, false},
+    };
+    const std::pair<FireworksStyle, int> kShells[] = {
+        {FireworksStyle::GoldenSalvo, 9}, {FireworksStyle::WillowRings, 7}, {FireworksStyle::HeartsAndStars, 6}};
+    for (const auto& c : kCases) {
+        for (const auto& [style, shells] : kShells) {
+            for (uint32_t seed : kSeeds) {
+                SCOPED_TRACE(c.name + (" " + Trace(style, seed, stage)));
+                const std::vector<Spark> show = ChoreographFireworks(style, seed, stage, c.boxes);
+                int bursts = 0;
+                for (const Spark& spark : show) {
+                    if (!(spark.flags & Spark::Flash))
+                        continue;
+                    ++bursts;
+                    const QPointF at(spark.x0, spark.y0);
+                    for (const QRectF& box : c.boxes)
+                        EXPECT_FALSE(box.contains(at)) << "burst at " << at.x() << "," << at.y();
+                    EXPECT_TRUE(QRectF(0, 0, stage.width(), stage.height() * 0.6).contains(at));
+                }
+                EXPECT_EQ(bursts, c.everyShell ? shells : 0);
+                EXPECT_LE(show.size(), size_t(kMaxFireworksSparks));
+            }
+        }
+    }
+    // Far from every burst: the very same show.
+    for (const auto& [style, shells] : kShells)
+        EXPECT_TRUE(SameShow(ChoreographFireworks(style, 7, stage, {{1700, 900, 200, 160}}),
+                             ChoreographFireworks(style, 7, stage)));
+}

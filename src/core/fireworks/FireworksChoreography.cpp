@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 
 namespace quillaro {
 
@@ -101,9 +102,9 @@ QPointF Rotated(QPointF p, double angle) {
 // Lays out the sparks of one show.
 class ShowBuilder {
 public:
-    ShowBuilder(std::vector<Spark>& sparks, uint32_t seed, QSize canvas)
+    ShowBuilder(std::vector<Spark>& sparks, uint32_t seed, QSize canvas, const std::vector<QRectF>& keepClear)
         : sparks_(sparks), random_(0x51ED5EEDull ^ (static_cast<uint64_t>(seed) << 17)),
-          w_(canvas.width()), h_(canvas.height()), s_(FireworksScale(canvas)) {}
+          w_(canvas.width()), h_(canvas.height()), s_(FireworksScale(canvas)), keepClear_(keepClear) {}
 
     void build(FireworksStyle style) {
         switch (style) {
@@ -119,7 +120,7 @@ private:
     // Adds a spark unless the show is full; nothing stays lit past
     // kFireworksLastLight. Returns its index, or -1.
     int add(Spark spark) {
-        if (spark.t0 >= kFireworksLastLight || sparks_.size() >= kMaxFireworksSparks)
+        if (leftOut_ || spark.t0 >= kFireworksLastLight || sparks_.size() >= kMaxFireworksSparks)
             return -1;
         spark.life = std::min<float>(spark.life, static_cast<float>(kFireworksLastLight - spark.t0));
         sparks_.push_back(spark);
@@ -130,13 +131,70 @@ private:
     // against drag k.
     static double speedFor(double distance, double k, double time) { return distance * k / (1.0 - std::exp(-k * time)); }
 
+    // Where a shell meant to burst at `want` bursts: there, unless that lies
+    // in a keep-clear box or close to one. Then the nearest place in the
+    // upper stage at least kClearance of the stage's height off every box,
+    // or failing that closer, down to just outside them; nullopt when the
+    // boxes cover the upper stage. Uses no random numbers, so the other
+    // bursts of the show stay as they are.
+    std::optional<QPointF> burstPlace(QPointF want) const {
+        if (!inside(want, 0.5 * kClearance * h_))
+            return want;
+        const QRectF upper(0.04 * w_, 0.08 * h_, 0.92 * w_, 0.5 * h_);
+        for (const double margin : {kClearance * h_, 0.5 * kClearance * h_, 1.0}) {
+            std::vector<QPointF> candidates;
+            for (const QRectF& box : keepClear_) {
+                const QRectF b = box.adjusted(-margin, -margin, margin, margin);
+                candidates.insert(candidates.end(), {QPointF(b.left() - 1, want.y()), QPointF(b.right() + 1, want.y()),
+                                                     QPointF(want.x(), b.top() - 1), QPointF(want.x(), b.bottom() + 1),
+                                                     b.topLeft() - QPointF(1, 1), b.topRight() + QPointF(1, -1),
+                                                     b.bottomLeft() + QPointF(-1, 1), b.bottomRight() + QPointF(1, 1)});
+            }
+            // Across the upper stage as well, for boxes that crowd one another.
+            constexpr int kColumns = 24, kRows = 12;
+            for (int i = 0; i <= kColumns; ++i)
+                for (int j = 0; j <= kRows; ++j)
+                    candidates.emplace_back(upper.left() + upper.width() * i / kColumns,
+                                            upper.top() + upper.height() * j / kRows);
+            std::optional<QPointF> best;
+            double bestDistance = 0;
+            for (QPointF c : candidates) {
+                c = QPointF(std::clamp(c.x(), upper.left(), upper.right()), std::clamp(c.y(), upper.top(), upper.bottom()));
+                if (inside(c, margin))
+                    continue;
+                const double d = QLineF(want, c).length();
+                if (!best || d < bestDistance) {
+                    best = c;
+                    bestDistance = d;
+                }
+            }
+            if (best)
+                return best;
+        }
+        return std::nullopt;
+    }
+
+    bool inside(QPointF p, double margin) const {
+        return std::any_of(keepClear_.begin(), keepClear_.end(), [&](const QRectF& box) {
+            return box.adjusted(-margin, -margin, margin, margin).contains(p);
+        });
+    }
+
     // A shell rising from below the bottom edge to (x, apexY) in `rise`
-    // seconds; returns where it bursts.
+    // seconds; returns where it bursts. A shell left out adds no spark until
+    // the next one (its random numbers are drawn all the same).
     QPointF rocket(double launch, double x, double apexY, double rise, C colour) {
+        const double jitter = random_.range(-20, 20) * s_;
+        const std::optional<QPointF> place = burstPlace(QPointF(x, apexY));
+        leftOut_ = !place;
+        if (place) {
+            x = place->x();
+            apexY = place->y();
+        }
         Spark r;
         r.t0 = launch;
         r.life = rise;
-        r.x0 = x + random_.range(-20, 20) * s_;
+        r.x0 = x + jitter;
         r.y0 = h_ + 10 * s_;
         r.drag = 1.1f;
         r.gravity = 260 * s_;
@@ -397,9 +455,14 @@ private:
         }
     }
 
+    // How far a moved burst stays from the keep-clear boxes, in stage heights.
+    static constexpr double kClearance = 0.08;
+
     std::vector<Spark>& sparks_;
     Random random_;
     double w_, h_, s_;
+    const std::vector<QRectF>& keepClear_;
+    bool leftOut_ = false;
 };
 
 }  // namespace
@@ -415,10 +478,11 @@ double FireworksScale(QSize canvas) {
     return std::max(0.25, std::min(canvas.width() / 1920.0, canvas.height() / 1080.0));
 }
 
-std::vector<Spark> ChoreographFireworks(FireworksStyle style, uint32_t seed, QSize canvas) {
+std::vector<Spark> ChoreographFireworks(FireworksStyle style, uint32_t seed, QSize canvas,
+                                        const std::vector<QRectF>& keepClear) {
     std::vector<Spark> sparks;
     sparks.reserve(kMaxFireworksSparks);
-    ShowBuilder(sparks, seed, canvas).build(style);
+    ShowBuilder(sparks, seed, canvas, keepClear).build(style);
     return sparks;
 }
 

@@ -7,6 +7,7 @@
 // the moments before; the same seed always gives the same list. Drawing the
 // sparks is gui/draw/FireworksShow's.
 #include <QPointF>
+#include <QRectF>
 #include <QSize>
 #include <cstdint>
 #include <vector>
@@ -58,6 +59,12 @@ double FireworksScale(QSize canvas);
 
 // The sparks of one show on a canvas of that size (pixels, top-left at 0, 0),
 // at most kMaxFireworksSparks of them, none lit from kFireworksLastLight on.
-std::vector<Spark> ChoreographFireworks(FireworksStyle style, uint32_t seed, QSize canvas);
+// No shell bursts inside the keep-clear boxes (what shows the win): a burst
+// that would is moved to the nearest free place in the upper stage, away
+// from the boxes when there is room, and left out when the boxes cover the
+// whole upper stage. Bursts clear of the boxes stay exactly where they are
+// without them (unless a shell is left out).
+std::vector<Spark> ChoreographFireworks(FireworksStyle style, uint32_t seed, QSize canvas,
+                                        const std::vector<QRectF>& keepClear = {});
 
 }  // namespace quillaro

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/host/Host.h"
+#include "gui/draw/MeasureLog.h"
 
 namespace quillaro {
 
@@ -34,6 +35,7 @@ FireworksOverlay::FireworksOverlay(QWidget* stage, int animation, uint32_t seed)
     connect(&frameTimer_, &QTimer::timeout, this, &FireworksOverlay::nextFrame);
     clock_.start();
     frameTimer_.start();
+    frameLog_ = OpenMeasureLog("QUILLARO_FIREWORKS_LOG");
     raise();
     show();
 }
@@ -44,12 +46,52 @@ bool FireworksOverlay::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize) {
         QWidget* stage = parentWidget();
         if (stage->size() != show_->canvas())
-            show_ = std::make_unique<FireworksShow>(StyleOf(animation_), seed_, stage->size(), stage->devicePixelRatioF());
+            show_ = std::make_unique<FireworksShow>(StyleOf(animation_), seed_, stage->size(),
+                                                    stage->devicePixelRatioF(), keepClearBoxes());
         setGeometry(stage->rect());
         drawn_ = rect();
         update();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void FireworksOverlay::setKeepClear(KeepClear keepClear) {
+    keepClear_ = std::move(keepClear);
+    followKeepClear();
+}
+
+std::vector<QRect> FireworksOverlay::keptClear() const {
+    std::vector<QRect> boxes;
+    QWidget* stage = parentWidget();
+    if (keepClear_ && stage) {
+        for (QWidget* w : keepClear_()) {
+            if (w && w != this && stage->isAncestorOf(w) && w->isVisibleTo(stage))
+                boxes.emplace_back(w->mapTo(stage, QPoint(0, 0)), w->size());
+        }
+    }
+    return boxes;
+}
+
+std::vector<QRectF> FireworksOverlay::keepClearBoxes() const {
+    return std::vector<QRectF>(boxes_.begin(), boxes_.end());
+}
+
+void FireworksOverlay::followKeepClear() {
+    std::vector<QRect> boxes = keptClear();
+    if (boxes == boxes_)
+        return;
+    // What was drawn over a box that has just appeared goes with the repaint.
+    for (const QRect& box : boxes)
+        drawn_ += box;
+    boxes_ = std::move(boxes);
+    show_->setKeepClear(keepClearBoxes());
+}
+
+void FireworksOverlay::holdAt(double t) {
+    frameTimer_.stop();
+    followKeepClear();
+    frameTime_ = t;
+    update();
 }
 
 void FireworksOverlay::nextFrame() {
@@ -61,10 +103,15 @@ void FireworksOverlay::nextFrame() {
         if (top != siblings.rend() && *top != this)
             raise();
     }
+    followKeepClear();
     frameTime_ = clock_.elapsed() / 1000.0;
-    const QRect now = show_->bounds(frameTime_);
-    // Repaint what the last frame covered as well, so it leaves no trace.
-    const QRect dirty = now.united(drawn_);
+    // Only the cells the frame draws on are repainted, and those the last
+    // frame drew on, so that it leaves no trace; never the boxes kept clear,
+    // which the fireworks leave alone.
+    const QRegion now = show_->area(frameTime_);
+    QRegion dirty = now.united(drawn_);
+    for (const QRect& box : boxes_)
+        dirty -= box;
     drawn_ = now;
     if (!dirty.isEmpty())
         update(dirty);
@@ -74,16 +121,19 @@ void FireworksOverlay::nextFrame() {
 
 QRegion FireworksOverlay::drawable() const {
     QRegion region(rect());
-    if (keepClear_ && !keepClear_->isHidden() && keepClear_->parentWidget() == parentWidget())
-        region -= keepClear_->geometry();
+    for (const QRect& box : keptClear())
+        region -= box;
     return region;
 }
 
 void FireworksOverlay::paintEvent(QPaintEvent*) {
+    followKeepClear();
     QPainter painter(this);
-    if (keepClear_ && !keepClear_->isHidden())
+    if (!boxes_.empty())
         painter.setClipRegion(drawable());
     show_->render(painter, frameTime_);
+    if (frameLog_)
+        frameLog_->write(QByteArray::number(animation_) + ' ' + QByteArray::number(qRound(frameTime_ * 1000)) + '\n');
 }
 
 FireworksPlayer::FireworksPlayer(QWidget* stage, Host& host, QObject* parent)
@@ -98,7 +148,8 @@ void FireworksPlayer::ShowFireworks() {
     // The layout of the sparks differs from one showing to the next too.
     const uint32_t seed = host_.uptimeMs() ^ (++showings_ * 0x9E3779B9u);
     auto* overlay = new FireworksOverlay(stage_, lastChoice_, seed);
-    overlay->setKeepClear(keepClear_);
+    if (keepClear_)
+        overlay->setKeepClear(keepClear_);
     overlay_ = overlay;
     // Tied to this overlay: it goes with it, so it can never close a later one.
     QTimer::singleShot(durationMs_, overlay, [this, overlay] {

@@ -3,18 +3,27 @@
 // 3.5 s, through which the wheel stays visible and every press goes on to
 // the controls below it.
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPointer>
 #include <QRect>
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "gui/draw/FireworksShow.h"
 
 namespace quillaro {
 
 class Host;
+
+// The controls the fireworks keep clear of while they show the win (the
+// winner banner, the result picture, the winning slot): asked for anew at
+// every frame, so that a box that moves, grows or appears is followed.
+// Controls inside the stage at any depth; hidden ones are left out.
+using KeepClear = std::function<std::vector<QWidget*>()>;
 
 // The fireworks overlay (objectName "EffectWindow"): a transparent child of
 // the stage that covers it and stays above its other children. A child
@@ -36,11 +45,16 @@ public:
     double frameTime() const { return frameTime_; }
     // False once the show has run its course.
     bool isPlaying() const { return frameTimer_.isActive(); }
-    // No spark is drawn over this sibling while it is shown (the winner
-    // banner's text stays clear); nullptr for none.
-    void setKeepClear(QWidget* sibling) { keepClear_ = sibling; }
-    // What the fireworks may draw on now, in the overlay's coordinates.
+    // No shell bursts in these controls' boxes and no spark is drawn over
+    // them (see KeepClear); the show is laid out again when they change.
+    void setKeepClear(KeepClear keepClear);
+    // The boxes kept clear now, and what the fireworks may draw on, in the
+    // overlay's coordinates.
+    std::vector<QRect> keptClear() const;
     QRegion drawable() const;
+    // Stops the clock and shows moment t of the show from now on, for
+    // pictures and tests of single frames.
+    void holdAt(double t);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -48,6 +62,10 @@ protected:
 
 private:
     void nextFrame();
+    // Asks for the boxes to keep clear and lays the show out again if they
+    // changed.
+    void followKeepClear();
+    std::vector<QRectF> keepClearBoxes() const;
 
     int animation_;
     uint32_t seed_;
@@ -55,8 +73,12 @@ private:
     QElapsedTimer clock_;
     QTimer frameTimer_;
     double frameTime_ = 0;
-    QRect drawn_;  // where the frame on screen has drawn
-    QPointer<QWidget> keepClear_;
+    QRegion drawn_;  // where the frame on screen has drawn
+    KeepClear keepClear_;
+    std::vector<QRect> boxes_;
+    // QUILLARO_FIREWORKS_LOG names a file that gets the animation and the
+    // moment of every frame painted (tools/measure_rolling.sh).
+    std::unique_ptr<QFile> frameLog_;
 };
 
 // Plays the fireworks of a win: one overlay at a time, closed after 3.5 s
@@ -81,8 +103,8 @@ public:
     int lastChoice() const { return lastChoice_; }
     FireworksOverlay* overlay() const { return overlay_.data(); }
 
-    // Every overlay from now on keeps its sparks off this sibling.
-    void setKeepClear(QWidget* sibling) { keepClear_ = sibling; }
+    // Every overlay from now on keeps its bursts and sparks off these.
+    void setKeepClear(KeepClear keepClear) { keepClear_ = std::move(keepClear); }
 
     // Shortens the showing time for the showings that follow.
     void setDurationForTests(int ms) { durationMs_ = ms; }
@@ -93,7 +115,7 @@ private:
     QPointer<FireworksOverlay> overlay_;
     int lastChoice_ = 0;
     int durationMs_ = kShowingMs;
-    QPointer<QWidget> keepClear_;
+    KeepClear keepClear_;
     uint32_t showings_ = 0;
 };
 

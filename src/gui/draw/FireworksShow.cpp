@@ -1,10 +1,10 @@
 #include "gui/draw/FireworksShow.h"
 
 #include <QPainter>
-#include <QPen>
 #include <QRadialGradient>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace quillaro {
 
@@ -42,7 +42,7 @@ double SmoothFadeOut(double f, double from) {
 
 // A disc of radius r filled with a radial gradient through the given stops,
 // on a transparent square just large enough for it, made at `ratio` device
-// pixels a unit.
+// pixels a unit (and drawn in device pixels).
 QImage radialDisc(double r, std::initializer_list<std::pair<double, QColor>> stops, double ratio) {
     r *= ratio;
     const int d = static_cast<int>(std::ceil(2 * r)) + 2;
@@ -58,17 +58,27 @@ QImage radialDisc(double r, std::initializer_list<std::pair<double, QColor>> sto
     p.setBrush(g);
     p.drawEllipse(centre, r, r);
     p.end();
-    image.setDevicePixelRatio(ratio);
     return image;
 }
 
 }  // namespace
 
-FireworksShow::FireworksShow(FireworksStyle style, uint32_t seed, QSize canvas, double pixelRatio)
-    : style_(style), canvas_(canvas), scale_(FireworksScale(canvas)), pixelRatio_(std::clamp(pixelRatio, 1.0, 4.0)),
-      sparks_(ChoreographFireworks(style, seed, canvas)) {
+FireworksShow::FireworksShow(FireworksStyle style, uint32_t seed, QSize canvas, double pixelRatio,
+                             std::vector<QRectF> keepClear)
+    : style_(style), seed_(seed), canvas_(canvas), scale_(FireworksScale(canvas)),
+      pixelRatio_(std::clamp(pixelRatio, 1.0, 4.0)), keepClear_(std::move(keepClear)),
+      sparks_(ChoreographFireworks(style, seed, canvas, keepClear_)), layer_(canvas, pixelRatio_),
+      layerTime_(std::numeric_limits<double>::quiet_NaN()) {
     trailWidth_ = std::max(1.0, std::round(3.0 * scale_));
     buildSprites();
+}
+
+void FireworksShow::setKeepClear(std::vector<QRectF> boxes) {
+    if (boxes == keepClear_)
+        return;
+    keepClear_ = std::move(boxes);
+    sparks_ = ChoreographFireworks(style_, seed_, canvas_, keepClear_);
+    layerTime_ = std::numeric_limits<double>::quiet_NaN();
 }
 
 void FireworksShow::buildSprites() {
@@ -80,7 +90,6 @@ void FireworksShow::buildSprites() {
         const QColor core((colour.red() + 2 * 255) / 3, (colour.green() + 2 * 255) / 3, (colour.blue() + 2 * 255) / 3);
         for (int size = 0; size < kSizes; ++size) {
             const double r = std::max(1.2, radii[size] * scale_);
-            spriteRadius_[size] = r;
             for (int level = 1; level <= kLevels; ++level) {
                 const double a = static_cast<double>(level) / kLevels;
                 auto with = [a](QColor col, double alpha) {
@@ -94,6 +103,11 @@ void FireworksShow::buildSprites() {
                                                  pixelRatio_));
             }
         }
+        for (int level = 1; level <= kLevels; ++level) {
+            QColor trail = colour;
+            trail.setAlphaF(static_cast<float>(level) / kLevels);
+            trailColours_[c * kLevels + level - 1] = qPremultiply(trail.rgba());
+        }
     }
     glow_ = radialDisc(std::max(6.0, 60.0 * scale_), {{0.0, QColor(255, 255, 240, 230)},
                                                        {0.15, QColor(255, 240, 200, 150)},
@@ -102,27 +116,16 @@ void FireworksShow::buildSprites() {
                          pixelRatio_);
 }
 
-void FireworksShow::Frame::clear() {
-    for (auto& lines : trails)
-        lines.clear();
-    heads.clear();
-    glows.clear();
-    area = QRectF();
-}
-
-void FireworksShow::collect(double t, Frame& frame) const {
-    frame.clear();
+void FireworksShow::draw(double t) const {
+    if (t == layerTime_)
+        return;
+    layerTime_ = t;
+    layer_.clear();
+    glows_.clear();
+    heads_.clear();
     if (t < 0 || t >= kFireworksLastLight)
         return;
-    double left = 1e30, top = 1e30, right = -1e30, bottom = -1e30;
-    auto grow = [&](QPointF p, double margin) {
-        left = std::min(left, p.x() - margin);
-        right = std::max(right, p.x() + margin);
-        top = std::min(top, p.y() - margin);
-        bottom = std::max(bottom, p.y() + margin);
-    };
     const uint32_t twinkleSlot = static_cast<uint32_t>(t * 24.0);
-    const double lineMargin = trailWidth_ + 1;
     const int count = static_cast<int>(sparks_.size());
     for (int i = 0; i < count; ++i) {
         const Spark& s = sparks_[i];
@@ -130,11 +133,18 @@ void FireworksShow::collect(double t, Frame& frame) const {
         if (age < 0 || age >= s.life)
             continue;
         const double f = age / s.life;
-        const QPointF head = s.positionAt(age);
+        // The flight's closed form (Spark::positionAt) with its one
+        // exponential shared by the head and every point of the trail.
+        const double k = s.drag;
+        const double decay = std::exp(-k * age);
+        auto at = [&s, k, age](double back, double decayThen) {
+            const double m = (1.0 - decayThen) / k;
+            return QPointF(s.x0 + s.vx * m, s.y0 + s.vy * m + s.gravity * (age - back - m) / k);
+        };
+        const QPointF head = at(0, decay);
         if (s.flags & Spark::Flash) {
             const double o = (1 - f) * (1 - f);
-            frame.glows.push_back({head, o});
-            grow(head, glow_.deviceIndependentSize().width() / 2.0 + 1);
+            glows_.push_back({head, static_cast<int>(std::lround(o * 256))});
             continue;
         }
         const double alpha = (s.flags & Spark::LongFade) ? std::pow(1 - f, 0.6) : SmoothFadeOut(f, 0.55);
@@ -144,18 +154,20 @@ void FireworksShow::collect(double t, Frame& frame) const {
 
         if (s.trail > 0) {
             const int segments = std::clamp(static_cast<int>(s.trail / 0.045), 2, 8);
+            const double step = s.trail / segments;
+            const double grow = std::exp(k * step);
+            double decayThen = decay;
             QPointF from = head;
             for (int j = 1; j <= segments; ++j) {
-                const double back = std::max(0.0, age - s.trail * j / segments);
-                const QPointF to = s.positionAt(back);
+                decayThen *= grow;
+                const double back = s.trail * j / segments;
+                const QPointF to = back >= age ? QPointF(s.x0, s.y0) : at(back, decayThen);
                 const double a = alpha * 0.95 * (1.0 - (j - 1.0) / segments);
                 const int level = static_cast<int>(a * kLevels);
-                if (level > 0) {
-                    frame.trails[colour * kLevels + std::min(level, kLevels) - 1].emplace_back(from, to);
-                    grow(to, lineMargin);
-                }
+                if (level > 0)
+                    layer_.line(from, to, trailWidth_, trailColours_[colour * kLevels + std::min(level, kLevels) - 1]);
                 from = to;
-                if (back <= 0)
+                if (back >= age)
                     break;
             }
         }
@@ -163,61 +175,55 @@ void FireworksShow::collect(double t, Frame& frame) const {
         if ((s.flags & Spark::Twinkle) && f > 0.25 && (Mix(static_cast<uint32_t>(i), twinkleSlot) & 3) == 0)
             headAlpha *= 0.15;
         const int level = std::min(kLevels, static_cast<int>(std::ceil(headAlpha * kLevels - 0.25)));
-        if (level > 0) {
-            frame.heads.push_back({head, &sprites_[(colour * kSizes + s.size) * kLevels + level - 1]});
-            grow(head, spriteRadius_[s.size] + 2);
-        }
+        if (level > 0)
+            heads_.push_back({head, &sprites_[(colour * kSizes + s.size) * kLevels + level - 1]});
     }
-    if (right >= left)
-        frame.area = QRectF(QPointF(left, top), QPointF(right, bottom));
+    // The dots and glows go straight onto the stage; where they go counts.
+    auto cover = [this](QPointF at, const QImage& image) {
+        const QSizeF size(image.width() / pixelRatio_ + 2, image.height() / pixelRatio_ + 2);
+        layer_.include(QRectF(at - QPointF(size.width() / 2, size.height() / 2), size));
+    };
+    for (const Glow& g : glows_)
+        cover(g.at, glow_);
+    for (const Head& h : heads_)
+        cover(h.at, *h.sprite);
 }
 
 QRect FireworksShow::bounds(double t) const {
-    collect(t, frame_);
-    if (frame_.area.isEmpty())
-        return QRect();
-    return frame_.area.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(QRect(QPoint(0, 0), canvas_));
+    draw(t);
+    return layer_.bounds();
+}
+
+QRegion FireworksShow::area(double t) const {
+    draw(t);
+    return layer_.area();
 }
 
 void FireworksShow::render(QPainter& painter, double t) const {
-    collect(t, frame_);
-    if (frame_.area.isEmpty())
+    draw(t);
+    if (layer_.isEmpty() && heads_.empty() && glows_.empty())
         return;
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-
-    // Images are placed on whole device pixels: a copy, never a resampling.
+    // Glows below the trails, the dots on top.
     const double ratio = pixelRatio_;
+    painter.scale(1 / ratio, 1 / ratio);
+    // In device pixels, on whole pixels: on a painter at the show's pixel
+    // ratio the dots are copied, never resampled.
     auto corner = [ratio](QPointF centre, const QImage& image) {
-        const QSizeF size = image.deviceIndependentSize();
-        return QPointF(std::round((centre.x() - size.width() / 2.0) * ratio) / ratio,
-                       std::round((centre.y() - size.height() / 2.0) * ratio) / ratio);
+        return QPoint(static_cast<int>(std::round(centre.x() * ratio - image.width() / 2.0)),
+                      static_cast<int>(std::round(centre.y() * ratio - image.height() / 2.0)));
     };
-    for (const Glow& g : frame_.glows) {
-        painter.setOpacity(g.opacity);
+    for (const Glow& g : glows_) {
+        painter.setOpacity(g.opacity / 256.0);
         painter.drawImage(corner(g.at, glow_), glow_);
     }
     painter.setOpacity(1.0);
-
-    QPen pen;
-    pen.setWidthF(trailWidth_);
-    pen.setCapStyle(Qt::FlatCap);
-    for (int c = 0; c < Spark::kColourCount; ++c) {
-        for (int level = 1; level <= kLevels; ++level) {
-            const std::vector<QLineF>& lines = frame_.trails[c * kLevels + level - 1];
-            if (lines.empty())
-                continue;
-            QColor colour = kPalette[c];
-            colour.setAlphaF(static_cast<float>(level) / kLevels);
-            pen.setColor(colour);
-            painter.setPen(pen);
-            painter.drawLines(lines.data(), static_cast<int>(lines.size()));
-        }
-    }
-
-    for (const Head& h : frame_.heads)
+    painter.scale(ratio, ratio);
+    layer_.paint(painter);
+    painter.scale(1 / ratio, 1 / ratio);
+    for (const Head& h : heads_)
         painter.drawImage(corner(h.at, *h.sprite), *h.sprite);
     painter.restore();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // A file the measuring scripts name in an environment variable
-// (QUILLARO_STEP_LOG, QUILLARO_BANNER_LOG): the program appends a line to it
-// at each event they time. Null when the variable is unset or the file
-// cannot be opened; nothing else changes then.
+// (QUILLARO_STEP_LOG, QUILLARO_BANNER_LOG, QUILLARO_FIREWORKS_LOG): the
+// program appends a line to it at each event they time. Null when the
+// variable is unset or the file cannot be opened; nothing else changes then.
 #include <QFile>
 #include <QString>
 #include <memory>

@@ -49,7 +49,15 @@ RollingDraw::RollingDraw(MainWindow& window)
     // Over the slots, under the start and stop labels.
     halo_->stackUnder(controls_.startLabel);
     auto* fireworks = new FireworksPlayer(&window, context_.host, this);
-    fireworks->setKeepClear(banner_);
+    // The fireworks play around what shows the win: the banner, the result
+    // picture and, once landed, the winning slot with its halo.
+    fireworks->setKeepClear([this]() -> std::vector<QWidget*> {
+        std::vector<QWidget*> clear{banner_, controls_.resultPicture};
+        const int slot = model_.state().HighlightSlot;
+        if (model_.phase() == DrawPhase::Landed && slot >= 1 && slot <= 8)
+            clear.insert(clear.end(), {controls_.SlotFrames[slot - 1], halo_});
+        return clear;
+    });
     setFireworks([fireworks] { fireworks->ShowFireworks(); }, [fireworks] { fireworks->closeFireworks(); });
     QFile sound(QStringLiteral(":/assets/win.wav"));
     if (sound.open(QIODevice::ReadOnly))
