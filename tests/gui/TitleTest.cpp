@@ -2,7 +2,10 @@
 // menu with the scripted host answering the dialogs.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/ProgramStage.h"
+#include "gui/widgets/DesignFont.h"
 #include "gui/widgets/PictureBox.h"
 #include "gui/widgets/TransparentLabel.h"
 
@@ -265,4 +268,30 @@ TEST(WheelStyles, TheChosenStyleAloneIsCheckedShownAndStored) {
     for (int m = 1; m <= 4; ++m)
         EXPECT_EQ(app.checked(items[m - 1]), m == 3) << m;
     EXPECT_EQ(app.controls().wheelPicture->picture().bytes, builtIn(3));
+}
+
+// A label's text is drawn once and copied at each paint; every change of
+// what it shows draws it again.
+TEST(TransparentLabelText, EveryChangeOfTheTextOrItsLookShowsAtOnce) {
+    TransparentLabel label(QStringLiteral("某某大卖场"));
+    label.resize(400, 80);
+    label.setFont(DesignFont(QStringLiteral("宋体"), 40, true));
+    label.setTextColour(QColor(255, 255, 0));
+    const auto shown = [&label] { return label.grab().toImage(); };
+    QImage before = shown();
+    EXPECT_EQ(shown(), before) << "nothing changed, nothing differs";
+    const std::function<void()> changes[] = {
+        [&] { label.setText(QStringLiteral("开业大吉")); },
+        [&] { label.setTextColour(QColor(255, 0, 0)); },
+        [&] { label.setFont(DesignFont(QStringLiteral("宋体"), 30, true)); },
+        [&] { label.setHorizontalAlignment(Qt::AlignHCenter); },
+        [&] { label.setVerticallyCentred(true); },
+        [&] { label.resize(300, 80); },
+    };
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        changes[i]();
+        const QImage after = shown();
+        EXPECT_NE(after, before) << "change " << i;
+        before = after;
+    }
 }

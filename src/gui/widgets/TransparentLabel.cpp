@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QPainter>
 
+#include "gui/widgets/ScaledPictures.h"
+
 namespace quillaro {
 
 TransparentLabel::TransparentLabel(const QString& text, QWidget* parent) : PressReporter(parent), text_(text) {
@@ -36,12 +38,22 @@ void TransparentLabel::changeEvent(QEvent* event) {
 }
 
 void TransparentLabel::paintEvent(QPaintEvent*) {
+    // Drawn once into a picture and copied at each paint: a title's letters
+    // are too large for the toolkit's glyph cache and would be drawn from
+    // their outlines whenever anything over them (fireworks) moves.
+    const Look look{text_, font(), colour_, alignment_, verticallyCentred_, size(), devicePixelRatioF()};
+    if (!(look == drawnLook_) || drawn_.isNull()) {
+        drawn_ = TransparentCanvas(*this);
+        QPainter text(&drawn_);
+        text.setRenderHint(QPainter::TextAntialiasing);
+        text.setFont(font());
+        text.setPen(colour_);
+        const Qt::Alignment vertical = verticallyCentred_ ? Qt::AlignVCenter : Qt::AlignTop;
+        text.drawText(rect(), static_cast<int>(alignment_ | vertical | Qt::TextWordWrap), text_);
+        drawnLook_ = look;
+    }
     QPainter painter(this);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(font());
-    painter.setPen(colour_);
-    const Qt::Alignment vertical = verticallyCentred_ ? Qt::AlignVCenter : Qt::AlignTop;
-    painter.drawText(rect(), static_cast<int>(alignment_ | vertical | Qt::TextWordWrap), text_);
+    painter.drawImage(0, 0, drawn_);
 }
 
 }  // namespace quillaro

@@ -1,12 +1,15 @@
 #pragma once
 #include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QSize>
 #include <QString>
 
 #include "gui/widgets/PressReporter.h"
 
 namespace quillaro {
 
-// Text drawn over whatever lies behind it.
+// Text drawn over whatever lies behind it (drawn once, then copied).
 class TransparentLabel : public PressReporter {
     Q_OBJECT
 public:
@@ -26,7 +29,21 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // What the drawn text was drawn for.
+    struct Look {
+        QString text;
+        QFont font;
+        QColor colour;
+        Qt::Alignment alignment;
+        bool verticallyCentred = false;
+        QSize size;
+        qreal ratio = 0;
+        bool operator==(const Look&) const = default;
+    };
+
     QString text_;
+    QImage drawn_;
+    Look drawnLook_;
     QColor colour_{Qt::black};
     Qt::Alignment alignment_ = Qt::AlignLeft;
     bool verticallyCentred_ = false;
