@@ -32,14 +32,15 @@ void InstallFeatures(MainWindow& window, StartOrder order) {
     // The sound check, help and about.
     new SoundTest(window);
     InstallHelpAbout(window);
-    // A new event's first start says where everything is.
-    new FirstStepsHint(window);
 
     if (order == StartOrder::AllAtOnce)
         InstallAfterFirstFrame(window);
 }
 
 void InstallAfterFirstFrame(MainWindow& window) {
+    // A new event's first start says where everything is (its letters take
+    // a face of their own to load).
+    FirstStepsHint::showIfNew(window);
     // The display settings panel, hidden until "其它设置".
     InstallDisplaySettingsPanel(window);
     // The operator's console on a screen of its own, beside the stage, with

@@ -13,6 +13,7 @@ enum class StartOrder { AllAtOnce, FirstFrameFirst };
 // Connects the behaviours to the main window's controls and menu items;
 // with FirstFrameFirst, InstallAfterFirstFrame builds the rest.
 void InstallFeatures(MainWindow& window, StartOrder order = StartOrder::AllAtOnce);
-// Builds what InstallFeatures left (nothing when it is there already).
+// Builds what InstallFeatures left: the display settings panel, the
+// operator's console and a new event's first-steps hint. Called once.
 void InstallAfterFirstFrame(MainWindow& window);
 }  // namespace quillaro

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QPainter>
 
 #include "core/store/SettingsStore.h"
 #include "core/text/Messages.h"
@@ -14,6 +15,8 @@ namespace quillaro {
 namespace {
 
 constexpr int kBottomMargin = 16;
+constexpr QSize kPadding(24, 8);
+constexpr qreal kCornerRadius = 12;
 
 bool PrizesSet(const SettingsFile& settings) {
     for (const SettingKey& key : keys::kUnitCounts)
@@ -24,21 +27,25 @@ bool PrizesSet(const SettingsFile& settings) {
 
 }  // namespace
 
+void FirstStepsHint::showIfNew(MainWindow& window) {
+    if (!PrizesSet(SettingsFile(window.context().files.settingsFile())))
+        new FirstStepsHint(window);
+}
+
 FirstStepsHint::FirstStepsHint(MainWindow& window) : QLabel(kFirstStepsHint, &window), window_(window) {
     setObjectName(QStringLiteral("新手提示"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAlignment(Qt::AlignCenter);
-    setStyleSheet(QStringLiteral("QLabel { background: rgba(0, 0, 0, 150); color: #FFFFFF;"
-                                 " border-radius: 12px; padding: 8px 24px; }"));
+    // White letters on a dark rounded box, painted here: a style sheet
+    // would bring Qt's style sheet machinery into the first start.
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, Qt::white);
+    setPalette(colours);
+    setContentsMargins(kPadding.width(), kPadding.height(), kPadding.width(), kPadding.height());
     QFont small = font();
     small.setPixelSize(28);
     setFont(small);
     adjustSize();
-    hide();
-    if (PrizesSet(SettingsFile(window.context().files.settingsFile()))) {
-        deleteLater();
-        return;
-    }
     window.installEventFilter(this);
     connect(&window.menu(), &QMenu::aboutToShow, this, &FirstStepsHint::dismiss);
     // The console offers prize settings without the menu.
@@ -47,6 +54,17 @@ FirstStepsHint::FirstStepsHint(MainWindow& window) : QLabel(kFirstStepsHint, &wi
     place();
     show();
     raise();
+}
+
+void FirstStepsHint::paintEvent(QPaintEvent* event) {
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 0, 150));
+        painter.drawRoundedRect(rect(), kCornerRadius, kCornerRadius);
+    }
+    QLabel::paintEvent(event);
 }
 
 void FirstStepsHint::dismiss() {

@@ -13,12 +13,15 @@ class MainWindow;
 class FirstStepsHint : public QLabel {
     Q_OBJECT
 public:
-    explicit FirstStepsHint(MainWindow& window);
+    // Shows the hint on window when its event has no prize set yet.
+    static void showIfNew(MainWindow& window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    explicit FirstStepsHint(MainWindow& window);
     // Gone for good: the operator found the menu, or a prize is set.
     void dismiss();
     // Gone once config.a holds a unit count.

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -33,7 +34,7 @@ MainWindow::MainWindow(AppContext& context, QWidget* parent)
     connect(&PictureDecoding::instance(), &PictureDecoding::ready, this, [this] {
         if (background_.inProgress && !background_.isDecoding()) {
             background_ = background_.settled();
-            update();
+            showBackground();
         }
     });
 }
@@ -65,6 +66,8 @@ void MainWindow::buildDesign() {
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(255, 0, 0));
     setPalette(pal);
+    // Its own paint covers it all (MainWindow::paintEvent).
+    setAttribute(Qt::WA_OpaquePaintEvent);
     resize(778, 677);
 
     MainControls& c = controls_;
@@ -161,13 +164,28 @@ void MainWindow::openContextMenu() { menu_->openAtCursor(); }
 
 void MainWindow::setBackgroundPicture(const Picture& picture) {
     background_ = picture.settled();
+    showBackground();
+}
+
+void MainWindow::showBackground() {
+    // An opaque picture covers the whole stage (cut to fill it): the plain
+    // colour under it is not painted first, which would cost a fill of
+    // every repainted area, at each fireworks frame.
+    setAttribute(Qt::WA_OpaquePaintEvent, background_.image.isNull() || !background_.image.hasAlphaChannel());
     update();
 }
 
-void MainWindow::paintEvent(QPaintEvent*) {
-    if (background_.image.isNull())
-        return;
+void MainWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
+    if (background_.image.isNull()) {
+        // The plain colour, a rectangle at a time: filled through the
+        // repainted area as a clip, Qt splits the fill into spans and hands
+        // them to its threads, at every fireworks frame.
+        const QColor colour = palette().color(QPalette::Window);
+        for (const QRect& rect : event->region())
+            painter.fillRect(rect, colour);
+        return;
+    }
     // Filling the stage with its proportions kept: where the stage's differ
     // from the picture's, the overflow is cut, never stretched.
     painter.drawImage(0, 0, ScaledToBox(background_.image, size(), devicePixelRatioF(), PictureFit::Crop));

@@ -83,6 +83,7 @@ protected:
 private:
     void buildDesign();
     void bindMenu();
+    void showBackground();
 
     AppContext& context_;
     MainControls controls_;

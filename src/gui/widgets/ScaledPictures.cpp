@@ -49,8 +49,11 @@ QImage ScaledToBox(const QImage& image, QSize size, qreal ratio, PictureFit fit)
         const QRectF place = FittedRect(QSizeF(image.size()), QSizeF(pixels), fit);
         const QImage fitted = image.scaled(place.size().toSize().expandedTo(QSize(1, 1)), Qt::IgnoreAspectRatio,
                                            Qt::SmoothTransformation);
-        scaled = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        scaled.fill(Qt::transparent);
+        // Cut to fill the box, an opaque picture stays opaque: it is then
+        // copied onto the screen rather than blended.
+        const bool opaque = fit == PictureFit::Crop && !image.hasAlphaChannel();
+        scaled = QImage(pixels, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        scaled.fill(opaque ? Qt::black : Qt::transparent);
         QPainter painter(&scaled);
         painter.drawImage(place.topLeft().toPoint(), fitted);
     }
