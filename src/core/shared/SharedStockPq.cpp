@@ -168,18 +168,28 @@ struct SharedStock::Impl {
         return session.open();
     }
 
-    // body runs between BEGIN and COMMIT; a failed body is rolled back
-    // (when the connection still stands).
+    // A call's first statement. A connection that broke since the last call
+    // (the server restarted) is only found out now; nothing was sent that
+    // counts, so it is sent once more on a new connection.
+    PgRows first(const char* sql, const std::vector<PgParam>& params = {}) {
+        PgRows r = session.exec(sql, params);
+        if (!r.ok && !session.connected() && r.error != session.noAnswer() && session.open().isEmpty())
+            r = session.exec(sql, params);
+        return r;
+    }
+
+    // A public call that is one transaction: start() and inTransaction().
     template <class T, class Body>
     SharedResult<T> transaction(Body body, const Fault& commitFault = Fault::None) {
         if (const QString reason = start(); !reason.isEmpty())
             return Failed<T>(reason);
-        PgRows begin = session.exec("BEGIN");
-        // A connection that broke since the last call (the server restarted)
-        // is only found out now; nothing was sent that counts, so once more.
-        if (!begin.ok && !session.connected() && begin.error != session.noAnswer() && session.open().isEmpty())
-            begin = session.exec("BEGIN");
-        if (!begin.ok)
+        return inTransaction<T>(body, commitFault);
+    }
+    // body runs between BEGIN and COMMIT; a failed body is rolled back
+    // (when the connection still stands).
+    template <class T, class Body>
+    SharedResult<T> inTransaction(Body body, const Fault& commitFault = Fault::None) {
+        if (const PgRows begin = first("BEGIN"); !begin.ok)
             return Failed<T>(begin.error);
         SharedResult<T> result = body();
         if (!result) {
@@ -223,11 +233,11 @@ struct SharedStock::Impl {
 
     // The tables, made when missing; empty when they are there.
     QString ensureSchema() {
-        const PgRows exists = session.exec("SELECT to_regclass('quillaro_schema') IS NOT NULL");
+        const PgRows exists = first("SELECT to_regclass('quillaro_schema') IS NOT NULL");
         if (!exists.ok)
             return exists.error;
         if (exists.text(0, 0) != QLatin1String("t")) {
-            const SharedResult<bool> made = transaction<bool>([&] {
+            const SharedResult<bool> made = inTransaction<bool>([&] {
                 const PgRows lock = session.exec("SELECT pg_advisory_xact_lock($1)", {kSchemaLockKey});
                 if (!lock.ok)
                     return Failed<bool>(lock.error);
@@ -348,7 +358,7 @@ SharedResult<Campaign> SharedStock::join(const Campaign& local) {
         return Failed<Campaign>(reason);
     PgSession& s = d_->session;
     const QString& name = d_->settings.campaign;
-    return d_->transaction<Campaign>([&]() -> SharedResult<Campaign> {
+    return d_->inTransaction<Campaign>([&]() -> SharedResult<Campaign> {
         SharedResult<CampaignRows> c = CampaignFrom(s.exec(kReadCampaign, {name}), name);
         if (!c && s.connected() && c.error == kSharedNoCampaign.arg(name)) {
             const PgRows made = s.exec(
@@ -383,14 +393,14 @@ SharedResult<Campaign> SharedStock::campaign() {
     if (const QString reason = d_->start(); !reason.isEmpty())
         return Failed<Campaign>(reason);
     const SharedResult<CampaignRows> c =
-        CampaignFrom(d_->session.exec(kReadCampaign, {d_->settings.campaign}), d_->settings.campaign);
+        CampaignFrom(d_->first(kReadCampaign, {d_->settings.campaign}), d_->settings.campaign);
     return c ? SharedResult<Campaign>::ok(c.value->campaign) : Failed<Campaign>(c.error);
 }
 
 SharedResult<StationWins> SharedStock::stationWins() {
     if (const QString reason = d_->start(); !reason.isEmpty())
         return Failed<StationWins>(reason);
-    const PgRows id = d_->session.exec("SELECT id FROM campaigns WHERE name = $1", {d_->settings.campaign});
+    const PgRows id = d_->first("SELECT id FROM campaigns WHERE name = $1", {d_->settings.campaign});
     if (!id.ok)
         return Failed<StationWins>(id.error);
     if (id.size() == 0)
