@@ -9,33 +9,16 @@
 
 #include "core/shared/SharedStockLink.h"
 #include "core/text/Messages.h"
-#include "support/PostgresServer.h"
+#include "support/DatabaseTest.h"
 
 using namespace quillaro;
-using quillaro::test::PostgresServer;
 using namespace std::chrono_literals;
 
 namespace {
 
-class SharedStockLinkTest : public ::testing::Test {
+class SharedStockLinkTest : public test::DatabaseTest {
 protected:
-    void SetUp() override {
-        server = PostgresServer::shared();
-        if (!server || server->missing())
-            GTEST_SKIP() << (server ? server->reason().toStdString() : "no server");
-        if (!server->running() && !server->start())
-            FAIL() << "the test server does not run: " << server->reason().toStdString();
-        db = server->createDatabase();
-        ASSERT_FALSE(db.isEmpty());
-    }
-    void TearDown() override {
-        if (server)
-            server->thaw();
-    }
-    SharedStockSettings settings() const { return {server->conninfo(db), QStringLiteral("店庆"), QStringLiteral("一号台")}; }
-
-    PostgresServer* server = nullptr;
-    QString db;
+    SharedStockSettings settings() const { return DatabaseTest::settings(QStringLiteral("一号台"), QStringLiteral("店庆")); }
 };
 
 Campaign TwoUnits() {

@@ -16,7 +16,7 @@
 #include "core/store/SettingKeys.h"
 #include "core/store/SettingsStore.h"
 #include "core/text/Messages.h"
-#include "support/PostgresServer.h"
+#include "support/DatabaseTest.h"
 #include "support/TempEventFolder.h"
 
 using namespace quillaro;
@@ -133,33 +133,10 @@ TEST(SharedStockSettings, UnitsLeftFollowTheMode) {
 
 // ---- Against the server
 
-class SharedStockTest : public ::testing::Test {
+class SharedStockTest : public test::DatabaseTest {
 protected:
-    void SetUp() override {
-        server = PostgresServer::shared();
-        if (!server || server->missing())
-            GTEST_SKIP() << (server ? server->reason().toStdString() : "no server");
-        if (!server->running() && !server->start())
-            FAIL() << "the test server does not run: " << server->reason().toStdString();
-        db = server->createDatabase();
-        ASSERT_FALSE(db.isEmpty());
-    }
-    void TearDown() override {
-        if (server) {
-            server->thaw();
-            if (!server->running())
-                server->start();
-        }
-    }
-
-    SharedStockSettings settings(const QString& station, const QString& campaign = QStringLiteral("夏季抽奖")) const {
-        return {server->conninfo(db), campaign, station};
-    }
     QString value(const QString& sql) const { return server->value(db, sql); }
     qint64 number(const QString& sql) const { return value(sql).toLongLong(); }
-
-    PostgresServer* server = nullptr;
-    QString db;
 };
 
 TEST_F(SharedStockTest, TheFirstStationMakesTheCampaignTheNextGetsIt) {

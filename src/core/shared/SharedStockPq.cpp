@@ -219,6 +219,19 @@ struct SharedStock::Impl {
     SharedResult<CampaignRows> lockPrizes() {
         return CampaignFrom(session.exec(kLockPrizes, {settings.campaign}), settings.campaign);
     }
+    // A public call that changes the campaign: one transaction in which
+    // body(the campaign's rows) runs with the prizes locked.
+    template <class T, class Body>
+    SharedResult<T> onLockedCampaign(Body body, const Fault& commitFault = Fault::None) {
+        return transaction<T>(
+            [&]() -> SharedResult<T> {
+                const SharedResult<CampaignRows> locked = lockPrizes();
+                if (!locked)
+                    return Failed<T>(locked.error);
+                return body(*locked.value);
+            },
+            commitFault);
+    }
 
     QString journal(qint64 campaign, const char* kind, std::optional<qint64> slot, const QString& prizeName,
                     DrawMode mode, std::optional<qint64> unitsLeft, std::optional<qint64> wonAfter,
@@ -270,11 +283,8 @@ struct SharedStock::Impl {
     SharedResult<SharedLanding> claim(int32_t seed, int probabilitySlot) {
         bool wrote = false;
         Fault commitFault = Fault::None;
-        SharedResult<SharedLanding> result = transaction<SharedLanding>(
-            [&]() -> SharedResult<SharedLanding> {
-                const SharedResult<CampaignRows> locked = lockPrizes();
-                if (!locked)
-                    return Failed<SharedLanding>(locked.error);
+        SharedResult<SharedLanding> result = onLockedCampaign<SharedLanding>(
+            [&](const CampaignRows& locked) -> SharedResult<SharedLanding> {
                 // The prizes are locked: a transaction of the lost claim is
                 // over, committed or not, and its line is there or never will be.
                 if (pendingClaim) {
@@ -285,7 +295,7 @@ struct SharedStock::Impl {
                         return SharedResult<SharedLanding>::ok(**earlier.value);
                     pendingClaim.reset();
                 }
-                const Campaign& c = locked.value->campaign;
+                const Campaign& c = locked.campaign;
                 PrizePool pool;
                 for (size_t i = 0; i < 8; ++i) {
                     const CampaignPrize& p = c.prizes[i];
@@ -300,7 +310,7 @@ struct SharedStock::Impl {
                     return SharedResult<SharedLanding>::ok(SharedLanding{});
                 if (slot < 1 || slot > 8)
                     return Failed<SharedLanding>(reasons::kNoSuchSlot);
-                const qint64 id = locked.value->id;
+                const qint64 id = locked.id;
                 SharedLanding landing;
                 landing.slot = slot;
                 landing.prizeName = c.prizes[slot - 1].name;
@@ -423,11 +433,8 @@ SharedResult<SharedLanding> SharedStock::claim(int32_t seed, int probabilitySlot
 
 SharedResult<int> SharedStock::undoLast() {
     PgSession& s = d_->session;
-    return d_->transaction<int>([&]() -> SharedResult<int> {
-        const SharedResult<CampaignRows> locked = d_->lockPrizes();
-        if (!locked)
-            return Failed<int>(locked.error);
-        const qint64 id = locked.value->id;
+    return d_->onLockedCampaign<int>([&](const CampaignRows& locked) -> SharedResult<int> {
+        const qint64 id = locked.id;
         const PgRows last = s.exec(kLastLanding, {id, d_->settings.station});
         if (!last.ok)
             return Failed<int>(last.error);
@@ -438,7 +445,7 @@ SharedResult<int> SharedStock::undoLast() {
             s.exec("UPDATE prizes SET won = won - 1 WHERE campaign = $1 AND slot = $2 RETURNING won", {id, slot});
         if (!won.ok)
             return Failed<int>(won.error);
-        Campaign after = locked.value->campaign;
+        Campaign after = locked.campaign;
         after.prizes[slot - 1].won = won.number(0, 0);
         if (const QString e = d_->journal(id, "undo", slot, last.text(0, 2), after.mode, after.unitsLeft(),
                                           won.number(0, 0), QString(), last.number(0, 0));
@@ -450,14 +457,11 @@ SharedResult<int> SharedStock::undoLast() {
 
 SharedResult<bool> SharedStock::clear() {
     PgSession& s = d_->session;
-    return d_->transaction<bool>([&]() -> SharedResult<bool> {
-        const SharedResult<CampaignRows> locked = d_->lockPrizes();
-        if (!locked)
-            return Failed<bool>(locked.error);
-        const qint64 id = locked.value->id;
+    return d_->onLockedCampaign<bool>([&](const CampaignRows& locked) -> SharedResult<bool> {
+        const qint64 id = locked.id;
         if (const PgRows r = s.exec("UPDATE prizes SET won = 0 WHERE campaign = $1", {id}); !r.ok)
             return Failed<bool>(r.error);
-        Campaign after = locked.value->campaign;
+        Campaign after = locked.campaign;
         for (CampaignPrize& p : after.prizes)
             p.won = 0;
         if (const QString e = d_->journal(id, "clear", std::nullopt, QString(), after.mode, after.unitsLeft(),
@@ -475,14 +479,11 @@ SharedResult<bool> SharedStock::savePrizes(const std::array<QString, 8>& names,
             return Failed<bool>(kUnitCountInvalidMessage);
     }
     PgSession& s = d_->session;
-    return d_->transaction<bool>([&]() -> SharedResult<bool> {
-        const SharedResult<CampaignRows> locked = d_->lockPrizes();
-        if (!locked)
-            return Failed<bool>(locked.error);
-        const qint64 id = locked.value->id;
+    return d_->onLockedCampaign<bool>([&](const CampaignRows& locked) -> SharedResult<bool> {
+        const qint64 id = locked.id;
         if (mode == DrawMode::ByQuantity) {
             for (int i = 0; i < 8; ++i) {
-                const qint64 won = locked.value->campaign.prizes[i].won;
+                const qint64 won = locked.campaign.prizes[i].won;
                 if (quantities[i] < won)
                     return Failed<bool>(
                         kSharedQuantityBelowWon.arg(PrizeLabel(i + 1, names[i])).arg(quantities[i]).arg(won));
