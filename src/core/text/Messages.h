@@ -235,8 +235,6 @@ inline const QString kSharedDataDamaged = QStringLiteral("服务器上活动的�
 // its slot), %2: the quantity asked for, %3: how many are already won.
 inline const QString kSharedQuantityBelowWon =
     QStringLiteral("奖项%1的数量 %2 少于已经中出的 %3，按奖品数量抽奖时不能保存；请先清空中奖结果或改大数量");
-// The thread of the shared stock is being stopped.
-inline const QString kSharedStopping = QStringLiteral("共享库存正在关闭");
 
 // ---- What went wrong with a file
 
