@@ -13,7 +13,7 @@ import os
 import re
 import sys
 
-CORE = ["core/text", "core/host", "core/store", "core/picture", "core/cipher", "core/draw", "core/fireworks"]
+CORE = ["core/text", "core/host", "core/store", "core/picture", "core/cipher", "core/draw", "core/fireworks", "core/shared"]
 FEATURES = ["gui/draw", "gui/dialogs", "gui/appearance", "gui/menu", "gui/console"]
 
 # What each folder may include besides itself.
@@ -25,6 +25,7 @@ ALLOWED = {
     "core/cipher": ["core/host", "core/text", "core/store"],
     "core/draw": ["core/text", "core/host", "core/store", "core/picture"],
     "core/fireworks": [],
+    "core/shared": ["core/text", "core/store", "core/draw"],
     "gui/widgets": CORE,
     "gui/host": CORE,
     "gui/stage": CORE + ["gui/widgets"],

@@ -14,10 +14,11 @@ cd "$ROOT"
 
 RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-base-private-dev qt6-multimedia-dev gstreamer1.0-plugins-base
               gstreamer1.0-plugins-good fonts-noto-cjk fonts-arphic-ukai fonts-arphic-uming
-              qt6-translations-l10n)
+              qt6-translations-l10n libpq-dev)
 TEST_PACKAGES=(xvfb xauth xdotool imagemagick x11-utils sox libsox-fmt-mp3 pulseaudio
                pulseaudio-utils libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev python3
-               openbox lintian desktop-file-utils appstream dpkg-dev x11-xserver-utils debootstrap)
+               openbox lintian desktop-file-utils appstream dpkg-dev x11-xserver-utils debootstrap
+               postgresql)
 
 packages=("${RUN_PACKAGES[@]}")
 [[ "$MODE" == "test" ]] && packages+=("${TEST_PACKAGES[@]}")

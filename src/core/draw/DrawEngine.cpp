@@ -33,6 +33,27 @@ int PoolSlotAt(const PrizePool& pool, int64_t k) {
     return 0;
 }
 
+int64_t StepRandomInRange(int32_t& state, int64_t low, int64_t high) {
+    int64_t t = nextValue(state);
+    if (high < low)
+        return low;
+    // high − low + 1 in unsigned arithmetic cannot overflow (0 stands for 2^64).
+    const uint64_t span = static_cast<uint64_t>(high) - static_cast<uint64_t>(low) + 1;
+    if (span == 0 || span > kOneStepSpan) {
+        // A second step widens t to 62 bits.
+        t = t * static_cast<int64_t>(kOneStepSpan) + nextValue(state);
+    }
+    const uint64_t offset = span == 0 ? static_cast<uint64_t>(t) : static_cast<uint64_t>(t) % span;
+    return static_cast<int64_t>(static_cast<uint64_t>(low) + offset);
+}
+
+int DrawSlotFromPool(const PrizePool& pool, int32_t& state) {
+    const int64_t length = pool.length();
+    if (length < 1)
+        return 0;
+    return PoolSlotAt(pool, StepRandomInRange(state, 1, length));
+}
+
 DrawEngine::DrawEngine(DrawState& state, const ProgramFiles& files, Host& host)
     : state_(state), files_(files), results_(files), host_(host) {}
 
@@ -53,11 +74,10 @@ int64_t DrawEngine::RebuildPool() {
 }
 
 int DrawEngine::DrawWinner() {
-    const int64_t length = state_.PrizePool.length();
-    if (length < 1)
+    if (state_.PrizePool.length() < 1)
         return 0;
     SeedRandom();
-    return PoolSlotAt(state_.PrizePool, RandomInRange(1, length));
+    return DrawSlotFromPool(state_.PrizePool, state_.RandomState);
 }
 
 WriteResult DrawEngine::RecordWin(int slot) {
@@ -66,18 +86,6 @@ WriteResult DrawEngine::RecordWin(int slot) {
 
 void DrawEngine::SeedRandom() { state_.RandomState = static_cast<int32_t>(host_.uptimeMs()); }
 
-int64_t DrawEngine::RandomInRange(int64_t low, int64_t high) {
-    int64_t t = nextValue(state_.RandomState);
-    if (high < low)
-        return low;
-    // high − low + 1 in unsigned arithmetic cannot overflow (0 stands for 2^64).
-    const uint64_t span = static_cast<uint64_t>(high) - static_cast<uint64_t>(low) + 1;
-    if (span == 0 || span > kOneStepSpan) {
-        // A second step widens t to 62 bits.
-        t = t * static_cast<int64_t>(kOneStepSpan) + nextValue(state_.RandomState);
-    }
-    const uint64_t offset = span == 0 ? static_cast<uint64_t>(t) : static_cast<uint64_t>(t) % span;
-    return static_cast<int64_t>(static_cast<uint64_t>(low) + offset);
-}
+int64_t DrawEngine::RandomInRange(int64_t low, int64_t high) { return StepRandomInRange(state_.RandomState, low, high); }
 
 }  // namespace quillaro

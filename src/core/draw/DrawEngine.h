@@ -16,6 +16,19 @@ namespace quillaro {
 // all units of slot 1, then all of slot 2, and so on. 0 when k is outside.
 int PoolSlotAt(const PrizePool& pool, int64_t k);
 
+// The draw's generator, without any state of its own: steps `state` and
+// returns a number in [low, high]. For ranges up to 2^31 numbers one step
+// decides it; wider ranges (boxes of more than 2^31 units) take two steps so
+// that every number can come up. Gives low when high < low (one step taken).
+int64_t StepRandomInRange(int32_t& state, int64_t low, int64_t high);
+
+// One unit drawn from pool with the generator started at `state` (the seed):
+// its slot 1..8, or 0 when the pool is empty (state then left as it is). On
+// return `state` is the generator's state after the draw. The local draw
+// (DrawEngine::DrawWinner) and the shared stock's draw both come here, so a
+// seed and a box give the same prize wherever they are drawn.
+int DrawSlotFromPool(const PrizePool& pool, int32_t& state);
+
 class DrawEngine {
 public:
     DrawEngine(DrawState& state, const ProgramFiles& files, Host& host);
@@ -39,10 +52,7 @@ public:
     // wants a known sequence sets DrawState::RandomState itself.)
     void SeedRandom();
 
-    // Steps the generator and returns a number in [low, high]. For ranges up
-    // to 2^31 numbers one step decides it; wider ranges (boxes of more than
-    // 2^31 units) take two steps so that every number can come up. Gives low
-    // when high < low.
+    // StepRandomInRange on RandomState.
     int64_t RandomInRange(int64_t low, int64_t high);
 
     DrawMode mode() const;

@@ -87,6 +87,15 @@ inline constexpr SettingKey kSlowLanding{kMain, u"减速停止"};
 // How a prize's picture fills its box: "保持" (whole, proportions kept),
 // "裁切" (fills it, the overflow cut); anything else (missing too) "拉伸".
 inline constexpr SettingKey kPictureFit{kMain, u"图片比例"};
+// The shared prize stock (src/core/shared): a libpq connection string
+// ("host=… dbname=… user=…", "service=…" or a postgresql:// URI, never with
+// a password); missing or empty = no shared stock, the event's own files.
+inline constexpr SettingKey kSharedStock{kMain, u"共享库存"};
+// The campaign the stations share; missing or empty = the event folder's name.
+inline constexpr SettingKey kCampaignName{kMain, u"活动名称"};
+// This station's name in the shared journal; missing or empty = the
+// machine's host name.
+inline constexpr SettingKey kStationName{kMain, u"站点名称"};
 // Won counts of slot 1..8 (index 0..7) in jieguo.a; missing counts 0.
 inline constexpr auto kWonCounts = EightKeys(kResults, {u"j1", u"j2", u"j3", u"j4", u"j5", u"j6", u"j7", u"j8"});
 

@@ -208,6 +208,34 @@ inline const QString kSoundNotPlayedMessage = QStringLiteral("音频输出设备
 inline const QString kSoundPlayedMessage = QStringLiteral("已播放中奖音效%1。\r\n音频输出设备：%2");
 inline const QString kSoundWithMusicPart = QStringLiteral("和3秒背景音乐");
 
+// ---- The shared prize stock (a PostgreSQL server several stations draw from)
+
+// A build without libpq (every call of the shared stock gives it).
+inline const QString kSharedStockUnsupported = QStringLiteral("本程序的这个版本不支持共享库存");
+// Key "共享库存" holds a password.
+inline const QString kSharedPasswordInConnection = QStringLiteral(
+    "共享库存的连接字符串里不能写密码：config.a 是普通文件，会随U盘带走。请把密码写进 libpq 的密码文件（~/.pgpass）或服务文件（~/.pg_service.conf），连接字符串里只写 service=服务名 或主机、库名和用户名。");
+// Key "共享库存" cannot be read by libpq; %1: libpq's reason.
+inline const QString kSharedConnectionInvalid = QStringLiteral("共享库存的连接字符串无法识别：%1");
+// %1: the seconds waited.
+inline const QString kSharedNoAnswer = QStringLiteral("服务器在%1秒内没有回应");
+// The station and the server, for the console; %1: the campaign, %2: the
+// server's host or service.
+inline const QString kSharedDescription = QStringLiteral("活动 %1 @ %2");
+// %2 of kSharedDescription when the string names no host (this machine's socket).
+inline const QString kSharedLocalServer = QStringLiteral("本机");
+// %1: the campaign's name.
+inline const QString kSharedNoCampaign = QStringLiteral("服务器上没有活动“%1”");
+// %1: the server's schema version, %2: the one this program knows.
+inline const QString kSharedSchemaTooNew =
+    QStringLiteral("服务器上的共享库存是第%1版，本程序只认识第%2版，请更新本程序");
+// The server's data do not have the shape this program writes (changed by hand).
+inline const QString kSharedDataDamaged = QStringLiteral("服务器上活动的奖项数据不完整");
+// Prize settings saved for every station; %1: the prize (kPrizeWithName or
+// its slot), %2: the quantity asked for, %3: how many are already won.
+inline const QString kSharedQuantityBelowWon =
+    QStringLiteral("奖项%1的数量 %2 少于已经中出的 %3，按奖品数量抽奖时不能保存；请先清空中奖结果或改大数量");
+
 // ---- What went wrong with a file
 
 // After a message, on a line of its own; %1: the reason.

@@ -1,0 +1,24 @@
+// The shared stock's tests: one throw-away PostgreSQL server for the whole
+// binary (tests/support/PostgresServer.h), stopped at the end whatever
+// happened; a Qt application for the link's queued signals.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include "support/PostgresServer.h"
+
+namespace {
+
+class ServerEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override { quillaro::test::PostgresServer::stopShared(); }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new ServerEnvironment);
+    return RUN_ALL_TESTS();
+}
