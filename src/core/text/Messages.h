@@ -211,6 +211,11 @@ inline const QString kSoundWithMusicPart = QStringLiteral("和3秒背景音乐")
 // ---- The shared prize stock (a PostgreSQL server several stations draw from)
 
 // A build without libpq (every call of the shared stock gives it).
+// A stop press the shared stock could not answer (the reason follows).
+inline const QString kSharedUnreachable = QStringLiteral("共享库存无法连接：");
+// The clearing question with a shared stock: %1 the campaign's name.
+inline const QString kSharedClearQuestion =
+    QStringLiteral("确定要清空活动“%1”在所有站点的中奖结果吗？此操作会影响共用这个活动的每一台抽奖机。");
 inline const QString kSharedStockUnsupported = QStringLiteral("本程序的这个版本不支持共享库存");
 // Key "共享库存" holds a password.
 inline const QString kSharedPasswordInConnection = QStringLiteral(

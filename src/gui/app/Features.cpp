@@ -1,5 +1,6 @@
 #include "gui/app/Features.h"
 
+#include "gui/stage/AppContext.h"
 #include "gui/stage/MainWindow.h"
 #include "gui/appearance/Appearance.h"
 #include "gui/console/OperatorConsole.h"
@@ -15,6 +16,15 @@
 namespace quillaro {
 
 void InstallFeatures(MainWindow& window, StartOrder order) {
+    // The shared prize stock when the event names a server; joined at once
+    // (the answer comes on its own thread).
+    AppContext& context = window.context();
+    if (!context.stock) {
+        context.stock = std::make_unique<StationStock>(context.files);
+        if (context.stock->enabled())
+            context.stock->join();
+    }
+
     // The draw on screen: rolling, landing, keyboard, sound and fireworks.
     new RollingDraw(window);
 

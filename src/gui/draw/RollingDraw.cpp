@@ -13,6 +13,7 @@
 #include "core/draw/DrawRecords.h"
 #include "core/draw/SlowLanding.h"
 #include "core/draw/StepInterval.h"
+#include "core/shared/StationStock.h"
 #include "gui/draw/Fireworks.h"
 #include "gui/draw/MeasureLog.h"
 #include "gui/draw/WinnerBanner.h"
@@ -70,6 +71,8 @@ RollingDraw::RollingDraw(MainWindow& window)
     connect(c.stepTimer, &DesignTimer::tick, this, &RollingDraw::StepTick);
     connect(c.autoStopTimer, &DesignTimer::tick, this, &RollingDraw::stopLabelPressed);
     connect(&model_, &DrawModel::phaseChanged, this, &RollingDraw::showPhase);
+    if (context_.stock)
+        connect(context_.stock.get(), &StationStock::claimed, this, &RollingDraw::serverAnswered);
     // The focus keeper gives the hidden button the keyboard focus, as
     // designed; the keys themselves are caught below, since a hidden button
     // cannot hold the focus.
@@ -124,10 +127,18 @@ void RollingDraw::StartStopToggle() {
     c.resultPicture->show();
     if (closeFireworks_)
         closeFireworks_();
+    // The server is asked for this press's landing already: the wheel rolls
+    // on until it answers.
+    if (claiming_)
+        return;
     // An empty box: say so and change nothing else.
-    if (engine_->RebuildPool() == 0) {
+    if (!sharedDraw() ? engine_->RebuildPool() == 0 : sharedBoxEmpty()) {
         c.resultPicture->hide();
         context_.host.messageBox(kEmptyBoxMessage, kEmptyBoxStyle, kDrawCaption);
+        return;
+    }
+    if (!starting && sharedDraw()) {
+        askServerForLanding();
         return;
     }
     c.startLabel->hide();
@@ -155,25 +166,89 @@ void RollingDraw::StartStopToggle() {
         c.resultPicture->setPicture(Picture());
         c.resultPicture->setCaption(QString());
     } else {
-        // Stop: the next step lands. The countdown belonged to this draw;
-        // it never reaches a later one.
-        g.StepBudget = 1;
-        c.autoStopTimer->setInterval(0);
-        context_.host.stopSound();
-        model_.setPhase(DrawPhase::Stopping);
-        if (display.slowLanding) {
-            // The fireworks wait for the landing they celebrate.
-            startSlowing();
-        } else if (!display.effectsOff && showFireworks_) {
-            showFireworks_();
-        }
+        stopRolling();
     }
+}
+
+void RollingDraw::stopRolling() {
+    MainControls& c = controls_;
+    const DisplaySettings& display = context_.display;
+    // Stop: the next step lands. The countdown belonged to this draw; it
+    // never reaches a later one.
+    model_.state().StepBudget = 1;
+    c.autoStopTimer->setInterval(0);
+    context_.host.stopSound();
+    model_.setPhase(DrawPhase::Stopping);
+    if (display.slowLanding) {
+        // The fireworks wait for the landing they celebrate.
+        startSlowing();
+    } else if (!display.effectsOff && showFireworks_) {
+        showFireworks_();
+    }
+}
+
+bool RollingDraw::sharedDraw() const {
+    return context_.stock && context_.stock->enabled() && !model_.rehearsal();
+}
+
+bool RollingDraw::sharedBoxEmpty() {
+    // By probability the box is this station's own, as without a server.
+    if (engine_->mode() == DrawMode::ByProbability)
+        return engine_->RebuildPool() == 0;
+    // By quantity the campaign's, as last heard; unknown: the server says
+    // at the stop press.
+    const std::optional<Campaign>& campaign = context_.stock->campaign();
+    return campaign && campaign->mode == DrawMode::ByQuantity && campaign->unitsLeft() == 0;
+}
+
+void RollingDraw::askServerForLanding() {
+    // By probability the prize is drawn here and the server records it; by
+    // quantity the server's box is drawn from, under its lock.
+    int drawnHere = 0;
+    if (engine_->mode() == DrawMode::ByProbability) {
+        drawnHere = engine_->DrawWinner();
+        if (drawnHere < 1 || drawnHere > 8)
+            return;
+    }
+    claiming_ = true;
+    controls_.autoStopTimer->setInterval(0);
+    context_.stock->claim(static_cast<int32_t>(context_.host.uptimeMs()), drawnHere);
+}
+
+void RollingDraw::serverAnswered(const SharedResult<SharedLanding>& result) {
+    if (!claiming_)
+        return;
+    claiming_ = false;
+    if (!model_.rolling())
+        return;
+    // Nothing landed: the wheel rolls on, and the next press asks again.
+    if (!result) {
+        context_.host.messageBox(kSharedUnreachable + result.error, kNotSavedStyle, kDrawCaption);
+        return;
+    }
+    if (result.value->slot < 1 || result.value->slot > 8) {
+        controls_.resultPicture->hide();
+        context_.host.messageBox(kEmptyBoxMessage, kEmptyBoxStyle, kDrawCaption);
+        return;
+    }
+    // The win is on the server: it lands, whatever else happens.
+    serverWinner_ = result.value->slot;
+    stopRolling();
+}
+
+int RollingDraw::drawWinner() {
+    if (serverWinner_ != 0) {
+        const int winner = serverWinner_;
+        serverWinner_ = 0;
+        return winner;
+    }
+    return engine_->DrawWinner();
 }
 
 void RollingDraw::startSlowing() {
     DrawState& g = model_.state();
-    // Drawn now, from the box as this press left it.
-    const int winner = engine_->DrawWinner();
+    // Drawn now, from the box as this press left it (or by the server).
+    const int winner = drawWinner();
     if (winner < 1 || winner > 8)
         return;  // the box was checked non-empty just before; land at the next step as usual
     slowWinner_ = winner;
@@ -228,7 +303,7 @@ void RollingDraw::StepTick() {
         if (g.StepBudget == 0)
             g.HighlightSlot = slowWinner_;
     } else if (!model_.rolling()) {
-        const int winner = engine_->DrawWinner();
+        const int winner = drawWinner();
         if (winner >= 1 && winner <= 8)
             g.HighlightSlot = winner;
     }

@@ -15,6 +15,7 @@
 #include "core/draw/DrawModel.h"
 #include "core/store/DisplaySettings.h"
 #include "core/picture/Picture.h"
+#include "core/shared/SharedStock.h"
 #include "gui/stage/DrawOnStage.h"
 
 namespace quillaro {
@@ -73,6 +74,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The stop press's landing, once the prize is known.
+    void stopRolling();
+    // The event draws from a shared campaign (a rehearsal never does).
+    bool sharedDraw() const;
+    // A stop press with the shared campaign as last heard empty.
+    bool sharedBoxEmpty();
+    // The stop press of a shared draw: the server is asked, the wheel rolls on.
+    void askServerForLanding();
+    void serverAnswered(const SharedResult<SharedLanding>& result);
+    // The prize the landing goes to: the server's, else drawn from the box.
+    int drawWinner();
     void land();
     void startSlowing();
     // The start and stop controls as the phase has them: the button reads
@@ -94,6 +106,9 @@ private:
     HighlightStyle style_ = HighlightStyle::Classic;
     // While the display settings panel has the keyboard.
     bool keysPaused_ = false;
+    // A stop press waits for the server's answer; the prize it gave.
+    bool claiming_ = false;
+    int serverWinner_ = 0;
     int slowWinner_ = 0;
     std::vector<int> slowPlan_;
     size_t slowStepsDone_ = 0;
