@@ -4,11 +4,15 @@
 // server's commit, and a server that is away.
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QTest>
 
 #include "core/draw/DrawRecords.h"
 #include "core/store/ResultsStore.h"
 #include "core/text/Messages.h"
+#include "gui/console/ConsoleWindow.h"
+#include "gui/dialogs/PrizeSettingsWindow.h"
+#include "gui/dialogs/ResultsWindow.h"
 #include "support/DatabaseTest.h"
 #include "support/ProgramStage.h"
 
@@ -137,4 +141,69 @@ TEST_F(StationDraw, APasswordInTheConnectionStringDrawsNothing) {
     EXPECT_EQ(s->host.messages.back().text, kSharedUnreachable + kSharedPasswordInConnection);
     EXPECT_TRUE(s->model().rolling());
     EXPECT_EQ(ResultsStore(s->context().files).ReadWonCounts()[0], QString());
+}
+
+TEST_F(StationDraw, TheOperatorsWindowsSpeakForTheWholeCampaign) {
+    auto a = station(QStringLiteral("一=4\n名称一=电视机"));
+    ASSERT_TRUE(joined(*a));
+    auto b = station(QString());
+    ASSERT_TRUE(joined(*b));
+    ASSERT_EQ(Draw(*a), 1);
+    ASSERT_EQ(Draw(*b), 1);
+    ASSERT_EQ(Draw(*b), 1);
+
+    {
+        // The campaign's won and left, and beside them this station's own.
+        ResultsWindow results(a->window());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return results.wonEdit(1)->text() == QStringLiteral("3"); }, 10000))
+            << results.wonEdit(1)->text().toStdString();
+        EXPECT_EQ(results.leftEdit(1)->text(), QStringLiteral("1"));
+        ASSERT_NE(results.stationEdit(1), nullptr);
+        EXPECT_EQ(results.stationEdit(1)->text(), QStringLiteral("1"));
+    }
+
+    // Undo on b takes back b's last landing on the server too.
+    b->host.inputAnswers.push_back({true, QString()});  // the (empty) password
+    b->host.messageAnswers = {kAnswerOk, kAnswerOk};
+    b->choose(kUndoCaption);
+    EXPECT_EQ(serverValue(QStringLiteral("SELECT won FROM prizes WHERE slot = 1")), QStringLiteral("2"));
+    EXPECT_EQ(ResultsStore(b->context().files).ReadWonCounts()[0], QStringLiteral("1"));
+
+    // The prize settings of one station are every station's.
+    {
+        PrizeSettingsWindow settings(b->window());
+        settings.countEdit(2)->setText(QStringLiteral("6"));
+        settings.nameEdit(2)->setText(QStringLiteral("电饭煲"));
+        settings.confirmClicked();
+    }
+    EXPECT_EQ(serverValue(QStringLiteral("SELECT quantity || name FROM prizes WHERE slot = 2")), QStringLiteral("6电饭煲"));
+    // A quantity below what the campaign has won is refused, nothing stored.
+    {
+        PrizeSettingsWindow settings(b->window());
+        settings.countEdit(1)->setText(QStringLiteral("1"));
+        settings.confirmClicked();
+        EXPECT_TRUE(b->host.messages.back().text.startsWith(kSharedUnreachable));
+    }
+    EXPECT_EQ(b->config(QStringLiteral("一")), QStringLiteral("4"));
+
+    // Clearing names the campaign and clears it for every station.
+    a->host.messageAnswers = {kAnswerOk};
+    ResultsWindow(a->window()).clearClicked();
+    EXPECT_EQ(a->host.messages.at(a->host.messages.size() - 1).text, kSharedClearQuestion.arg(QStringLiteral("店庆")));
+    EXPECT_EQ(serverValue(QStringLiteral("SELECT sum(won) FROM prizes")), QStringLiteral("0"));
+    EXPECT_EQ(ResultsStore(a->context().files).ReadWonCounts()[0], QStringLiteral("0"));
+}
+
+TEST_F(StationDraw, TheConsoleSaysWhichCampaignAndWhetherItIsConnected) {
+    auto s = station(QStringLiteral("一=5"));
+    ASSERT_TRUE(joined(*s));
+    ConsoleWindow console(s->window());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return console.text().contains(QStringLiteral("共享库存：已连接　活动 店庆 @ ")); }, 10000))
+        << console.text().toStdString();
+    ASSERT_TRUE(server->stop());
+    s->pressStart();
+    s->pressStop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return console.text().contains(QStringLiteral("共享库存：未连接（活动 店庆）")); }, 15000))
+        << console.text().toStdString();
+    ASSERT_TRUE(server->start());
 }

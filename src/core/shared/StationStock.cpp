@@ -6,6 +6,7 @@
 #include "core/store/PrizeNames.h"
 #include "core/store/SettingKeys.h"
 #include "core/store/SettingsStore.h"
+#include "core/text/Messages.h"
 #include "core/text/TextNumber.h"
 
 namespace quillaro {
@@ -54,7 +55,7 @@ StationStock::StationStock(const ProgramFiles& files, std::chrono::milliseconds 
                 if (campaign || wins)
                     emit campaignChanged();
             });
-    status_ = settings_.campaign;
+    status_ = kSharedConnecting;
 }
 
 StationStock::~StationStock() = default;

@@ -211,6 +211,13 @@ inline const QString kSoundWithMusicPart = QStringLiteral("和3秒背景音乐")
 // ---- The shared prize stock (a PostgreSQL server several stations draw from)
 
 // A build without libpq (every call of the shared stock gives it).
+// The results window's column of this station's own wins (shared campaign).
+inline const QString kStationWonHeading = QStringLiteral("本站中奖");
+// The console's line for a station of a shared campaign: %1 "活动 … @ …";
+// away: %1 the campaign, %2 why.
+inline const QString kConsoleSharedConnected = QStringLiteral("共享库存：已连接　%1");
+inline const QString kSharedConnecting = QStringLiteral("正在连接服务器…");
+inline const QString kConsoleSharedAway = QStringLiteral("共享库存：未连接（活动 %1）　%2");
 // A stop press the shared stock could not answer (the reason follows).
 inline const QString kSharedUnreachable = QStringLiteral("共享库存无法连接：");
 // The clearing question with a shared stock: %1 the campaign's name.

@@ -1,5 +1,7 @@
 #include "gui/console/ConsoleWindow.h"
 
+#include "core/shared/StationStock.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -14,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "core/draw/DrawRules.h"
+#include "core/shared/StationStock.h"
 #include "core/store/DrawJournal.h"
 #include "core/store/PrizeNames.h"
 #include "core/store/ResultsStore.h"
@@ -103,6 +106,18 @@ ConsoleWindow::ConsoleWindow(MainWindow& stage)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildTop());
+    // Which campaign and server this station draws from, and whether it is
+    // connected (only for a station of a shared campaign).
+    shared_ = Named(new QLabel(this), QStringLiteral("操作台_共享库存"));
+    shared_->setTextFormat(Qt::PlainText);
+    shared_->setFont(Sized(font(), 1.2, false));
+    shared_->setWordWrap(true);
+    layout->addWidget(shared_);
+    if (StationStock* stock = stage.context().stock.get()) {
+        connect(stock, &StationStock::statusChanged, this, &ConsoleWindow::showShared);
+        connect(stock, &StationStock::joined, this, &ConsoleWindow::showShared);
+    }
+    showShared();
 
     auto* middle = new QHBoxLayout;
     prizes_ = Table(this, QStringLiteral("操作台_奖品"), kConsolePrizeHeadings, 8);
@@ -323,10 +338,23 @@ void ConsoleWindow::showJournal() {
     }
 }
 
+void ConsoleWindow::showShared() {
+    const StationStock* stock = stage_.context().stock.get();
+    shared_->setVisible(stock && stock->enabled());
+    if (!stock || !stock->enabled())
+        return;
+    shared_->setText(stock->connected() ? kConsoleSharedConnected.arg(stock->status())
+                                        : kConsoleSharedAway.arg(stock->settings().campaign, stock->status()));
+    shared_->setStyleSheet(stock->connected() ? QString() : QStringLiteral("QLabel#操作台_共享库存 { color: #c62828; }"));
+    writeLog();
+}
+
 QString ConsoleWindow::text() const {
     QString text = state_->text();
     if (!rehearsal_->isHidden())
         text += u'\t' + rehearsal_->text();
+    if (!shared_->isHidden())
+        text += u'\n' + shared_->text();
     return text + u'\n' + TableText(prizes_) + TableText(journal_);
 }
 

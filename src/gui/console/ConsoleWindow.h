@@ -42,6 +42,8 @@ private:
     QWidget* buildButtons();
     void showPhase(DrawPhase phase);
     void showRehearsal(bool on);
+    // The shared campaign's connection, for a station of one.
+    void showShared();
     void showPrizes();
     void showJournal();
     void writeLog() const;
@@ -50,6 +52,7 @@ private:
     QPushButton* startStop_ = nullptr;
     QLabel* state_ = nullptr;
     QLabel* rehearsal_ = nullptr;
+    QLabel* shared_ = nullptr;
     QPushButton* rehearsalButton_ = nullptr;
     QTableWidget* prizes_ = nullptr;
     QTableWidget* journal_ = nullptr;

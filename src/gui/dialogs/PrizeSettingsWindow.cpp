@@ -162,6 +162,23 @@ void PrizeSettingsWindow::confirmClicked() {
         }
         counts[slot - 1] = *count;
     }
+    // A station of a shared campaign edits it for every station: the server
+    // takes it first, and a refusal leaves everything as it was.
+    if (ctx.stock && ctx.stock->enabled()) {
+        std::array<QString, 8> names;
+        std::array<qint64, 8> quantities{};
+        for (int slot = 1; slot <= 8; ++slot) {
+            names[slot - 1] = names_[slot - 1]->text().trimmed();
+            quantities[slot - 1] = counts[slot - 1];
+        }
+        const QString refused = ctx.stock->savePrizesNow(names, quantities,
+                                                         probability_->isChecked() ? DrawMode::ByProbability
+                                                                                   : DrawMode::ByQuantity);
+        if (!refused.isEmpty()) {
+            ctx.host.messageBox(kSharedUnreachable + refused, kOkOnly, kDrawCaption);
+            return;
+        }
+    }
     SettingsFile settings(ctx.files.settingsFile());
     // Stored in ASCII digits ("５０" as "50"); an empty box stays empty.
     for (int slot = 1; slot <= 8; ++slot) {

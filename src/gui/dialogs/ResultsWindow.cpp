@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 #include "gui/stage/AppContext.h"
 #include "gui/stage/MainWindow.h"
@@ -30,6 +31,11 @@ ResultsWindow::ResultsWindow(MainWindow& window)
         // Each row names its prize, over the picture when it has one.
         pictures_[slot - 1]->setCaptionOverPicture(true);
         pictures_[slot - 1]->setCaption(PrizeTitle(slot, names[slot - 1]));
+    }
+    if (shared()) {
+        addStationColumn();
+        connect(window_.context().stock.get(), &StationStock::campaignChanged, this, &ResultsWindow::showStoredCounts);
+        window_.context().stock->refresh();
     }
     showStoredCounts();
     // A draw goes on under the window (an automatic stop lands while it is
@@ -81,6 +87,40 @@ void ResultsWindow::buildDesign() {
     connect(journal_, &QPushButton::clicked, this, [this] { OpenJournalWindow(window_); });
 }
 
+bool ResultsWindow::shared() const {
+    const AppContext& ctx = window_.context();
+    return ctx.stock && ctx.stock->enabled();
+}
+
+void ResultsWindow::addStationColumn() {
+    // Each half gets a column on its right; the right half and the buttons
+    // move over to make room.
+    const int extra = kStationColumn;
+    for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->x() >= kRightHalf)
+            child->move(child->x() + extra, child->y());
+        else if (child == clear_)
+            child->move(child->x() + extra / 2, child->y());
+    }
+    journal_->move(journal_->x() - extra / 2, journal_->y());
+    setFixedSize(width() + 2 * extra, height());
+    const QFont heading = DesignFont(QStringLiteral("宋体"), 16, true);
+    for (int half : {0, kRightHalf + extra}) {
+        QLabel* label = addLabel(this, QStringLiteral("标签%1").arg(half ? 8 : 7), kStationWonHeading,
+                                 {half + 339, 0, 104, 24});
+        label->setFont(heading);
+        label->setEnabled(false);
+    }
+    for (int i = 0; i < 8; ++i) {
+        const int half = i >= 4 ? kRightHalf + extra : 0;
+        station_[i] = addEdit(this, QStringLiteral("编辑框%1").arg(i + 17), QString(),
+                              {half + 340, kSlotRowTops[i % 4], 100, 40});
+        station_[i]->setFont(won_[i]->font());
+        station_[i]->setEnabled(false);
+        station_[i]->setPalette(won_[i]->palette());
+    }
+}
+
 void ResultsWindow::showStoredCounts() {
     const ProgramFiles& files = window_.context().files;
     // A prize never won shows 0. A results file that is there but cannot be
@@ -95,13 +135,40 @@ void ResultsWindow::showStoredCounts() {
         left_[slot - 1]->setText(byQuantity && readable ? UnitsLeftText(settings.read(keys::kUnitCounts[slot - 1]), count)
                                                         : QString());
     }
+    if (!shared())
+        return;
+    // The campaign's counts as last heard (unknown while the server is
+    // away: shown empty), this station's own from its own records.
+    const std::optional<Campaign>& campaign = window_.context().stock->campaign();
+    for (int slot = 1; slot <= 8; ++slot) {
+        station_[slot - 1]->setText(won_[slot - 1]->text());
+        if (!campaign) {
+            won_[slot - 1]->clear();
+            left_[slot - 1]->clear();
+            continue;
+        }
+        const CampaignPrize& prize = campaign->prizes[slot - 1];
+        won_[slot - 1]->setText(QString::number(prize.won));
+        left_[slot - 1]->setText(campaign->mode == DrawMode::ByQuantity
+                                     ? QString::number(std::max<qint64>(prize.quantity - prize.won, 0))
+                                     : QString());
+    }
 }
 
 void ResultsWindow::clearClicked() {
     AppContext& ctx = window_.context();
     // Clearing puts every prize back into the box: Cancel is the default.
-    if (ctx.host.messageBox(kClearQuestion, kOkCancel | kDefaultCancel, kClearCaption) != kAnswerOk)
+    // With a shared campaign it is every station's: the question names it,
+    // and the server clears it first.
+    const QString question = shared() ? kSharedClearQuestion.arg(ctx.stock->settings().campaign) : kClearQuestion;
+    if (ctx.host.messageBox(question, kOkCancel | kDefaultCancel, kClearCaption) != kAnswerOk)
         return;
+    if (shared()) {
+        if (const QString refused = ctx.stock->clearNow(); !refused.isEmpty()) {
+            ctx.host.messageBox(kSharedUnreachable + refused, kOkOnly, kClearCaption);
+            return;
+        }
+    }
     // The 清空 line first, then jieguo.a: a clearing the journal did not take
     // clears nothing; one cut after its line is completed at the next start.
     const WriteResult cleared = ctx.draw.clearResults();

@@ -62,6 +62,14 @@ void UndoLastWin::undo() {
     const QString question = kUndoQuestion.arg(landing.time).arg(landing.serial).arg(PrizeLabel(landing.slot, landing.prizeName));
     if (ctx.host.messageBox(question, kOkCancel | kDefaultCancel, kUndoCaption) != kAnswerOk)
         return;
+    // With a shared campaign the server takes it back first; a server away
+    // takes back nothing, here or there.
+    if (ctx.stock && ctx.stock->enabled() && landing.kind == JournalKind::Win) {
+        if (const QString refused = ctx.stock->undoLastNow(); !refused.isEmpty()) {
+            ctx.host.messageBox(kSharedUnreachable + refused, kOkOnly, kUndoCaption);
+            return;
+        }
+    }
     const UndoOutcome outcome = ctx.draw.undo(landing);
     if (!outcome.journal) {
         ctx.host.messageBox(outcome.journal.explained(kUndoNotSavedMessage), kOkOnly, kUndoCaption);
