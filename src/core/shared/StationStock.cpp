@@ -11,6 +11,11 @@
 
 namespace quillaro {
 
+namespace {
+// How often the campaign is read again while nothing else asks.
+constexpr std::chrono::milliseconds kRefreshEvery{5000};
+}  // namespace
+
 StationStock::StationStock(const ProgramFiles& files, std::chrono::milliseconds timeout, QObject* parent)
     : QObject(parent), files_(files),
       settings_(ReadSharedStockSettings(SettingsFile(files.settingsFile()), files.dir())) {
@@ -32,7 +37,8 @@ StationStock::StationStock(const ProgramFiles& files, std::chrono::milliseconds 
         campaign_ = result.value;
         const WriteResult adopted = adoptCampaign(*campaign_);
         emit joined(adopted ? QString() : adopted.reason);
-        link_->requestRefresh();
+        refresh();
+        refreshTimer_.start();
     });
     connect(link_.get(), &SharedStockLink::claimed, this, [this](const SharedResult<SharedLanding>& result) {
         if (result && result.value->slot >= 1 && campaign_) {
@@ -44,10 +50,11 @@ StationStock::StationStock(const ProgramFiles& files, std::chrono::milliseconds 
             emit campaignChanged();
         }
         emit claimed(result);
-        link_->requestRefresh();
+        refresh();
     });
     connect(link_.get(), &SharedStockLink::refreshed, this,
             [this](const SharedResult<Campaign>& campaign, const SharedResult<StationWins>& wins) {
+                refreshing_ = false;
                 if (campaign)
                     campaign_ = campaign.value;
                 if (wins)
@@ -56,6 +63,8 @@ StationStock::StationStock(const ProgramFiles& files, std::chrono::milliseconds 
                     emit campaignChanged();
             });
     status_ = kSharedConnecting;
+    refreshTimer_.setInterval(kRefreshEvery);
+    connect(&refreshTimer_, &QTimer::timeout, this, &StationStock::refresh);
 }
 
 StationStock::~StationStock() = default;
@@ -117,8 +126,12 @@ void StationStock::claim(int32_t seed, int probabilitySlot) {
 }
 
 void StationStock::refresh() {
-    if (link_)
-        link_->requestRefresh();
+    // One reading at a time: with a server away each waits for its timeout,
+    // and a stop press must not queue behind a row of them.
+    if (!link_ || refreshing_)
+        return;
+    refreshing_ = true;
+    link_->requestRefresh();
 }
 
 QString StationStock::undoLastNow(int* slot) {
@@ -127,7 +140,7 @@ QString StationStock::undoLastNow(int* slot) {
     const SharedResult<int> undone = link_->runNow([](SharedStock& stock) { return stock.undoLast(); });
     if (slot)
         *slot = undone ? *undone.value : 0;
-    link_->requestRefresh();
+    refresh();
     return undone ? QString() : undone.error;
 }
 
@@ -135,7 +148,7 @@ QString StationStock::clearNow() {
     if (!link_)
         return refusal_;
     const SharedResult<bool> cleared = link_->runNow([](SharedStock& stock) { return stock.clear(); });
-    link_->requestRefresh();
+    refresh();
     return cleared ? QString() : cleared.error;
 }
 
@@ -145,7 +158,7 @@ QString StationStock::savePrizesNow(const std::array<QString, 8>& names, const s
         return refusal_;
     const SharedResult<bool> saved = link_->runNow(
         [&names, &quantities, mode](SharedStock& stock) { return stock.savePrizes(names, quantities, mode); });
-    link_->requestRefresh();
+    refresh();
     return saved ? QString() : saved.error;
 }
 

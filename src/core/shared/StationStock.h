@@ -10,6 +10,7 @@
 // so that the wheel, the windows and the console show what every station
 // draws from.
 #include <QObject>
+#include <QTimer>
 #include <memory>
 #include <optional>
 
@@ -53,6 +54,8 @@ public:
     // probability, slot drawn here): says claimed().
     void claim(int32_t seed, int probabilitySlot);
     // Reads the campaign and this station's wins again: says campaignChanged().
+    // Also done every few seconds once joined (never while a reading is
+    // still on its way), so that what other stations drew shows here.
     void refresh();
 
     // For the operator's windows, which wait for the answer (at most about
@@ -85,6 +88,8 @@ private:
     QString status_;
     std::optional<Campaign> campaign_;
     std::optional<StationWins> stationWins_;
+    bool refreshing_ = false;
+    QTimer refreshTimer_;
 };
 
 }  // namespace quillaro

@@ -1,6 +1,11 @@
 #include "gui/app/Features.h"
 
+#include "core/store/PrizeNames.h"
+#include "core/store/SettingKeys.h"
+#include "core/store/SettingsStore.h"
+#include "core/text/TextNumber.h"
 #include "gui/stage/AppContext.h"
+#include "gui/widgets/PictureBox.h"
 #include "gui/stage/MainWindow.h"
 #include "gui/appearance/Appearance.h"
 #include "gui/console/OperatorConsole.h"
@@ -15,14 +20,37 @@
 
 namespace quillaro {
 
+namespace {
+
+// A joined campaign's prizes are the event's now (config.a holds them): the
+// wheel names them and the box counts them.
+void ShowJoinedPrizes(MainWindow& window) {
+    const SettingsFile settings(window.context().files.settingsFile());
+    for (int n = 1; n <= 8; ++n)
+        window.controls().SlotFrames[n - 1]->setCaption(PrizeName(settings, n));
+    if (settings.read(keys::kUnitCounts[0]).isEmpty())
+        return;
+    std::array<int32_t, 8> counts{};
+    for (int i = 0; i < 8; ++i)
+        counts[i] = TextToInt(settings.read(keys::kUnitCounts[i]));
+    window.context().draw.setSlotCounts(counts);
+}
+
+}  // namespace
+
 void InstallFeatures(MainWindow& window, StartOrder order) {
     // The shared prize stock when the event names a server; joined at once
     // (the answer comes on its own thread).
     AppContext& context = window.context();
     if (!context.stock) {
         context.stock = std::make_unique<StationStock>(context.files);
-        if (context.stock->enabled())
+        if (context.stock->enabled()) {
+            QObject::connect(context.stock.get(), &StationStock::joined, &window, [&window](const QString& error) {
+                if (error.isEmpty())
+                    ShowJoinedPrizes(window);
+            });
             context.stock->join();
+        }
     }
 
     // The draw on screen: rolling, landing, keyboard, sound and fireworks.

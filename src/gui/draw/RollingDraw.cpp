@@ -132,7 +132,7 @@ void RollingDraw::StartStopToggle() {
     if (claiming_)
         return;
     // An empty box: say so and change nothing else.
-    if (!sharedDraw() ? engine_->RebuildPool() == 0 : sharedBoxEmpty()) {
+    if (!sharedDraw() ? engine_->RebuildPool() == 0 : sharedBoxEmpty(starting)) {
         c.resultPicture->hide();
         context_.host.messageBox(kEmptyBoxMessage, kEmptyBoxStyle, kDrawCaption);
         return;
@@ -191,14 +191,20 @@ bool RollingDraw::sharedDraw() const {
     return context_.stock && context_.stock->enabled() && !model_.rehearsal();
 }
 
-bool RollingDraw::sharedBoxEmpty() {
+bool RollingDraw::sharedBoxEmpty(bool starting) {
     // By probability the box is this station's own, as without a server.
     if (engine_->mode() == DrawMode::ByProbability)
         return engine_->RebuildPool() == 0;
-    // By quantity the campaign's, as last heard; unknown: the server says
-    // at the stop press.
-    const std::optional<Campaign>& campaign = context_.stock->campaign();
-    return campaign && campaign->mode == DrawMode::ByQuantity && campaign->unitsLeft() == 0;
+    // By quantity the campaign's: a start press goes by the campaign as last
+    // heard, and has it read again (another station may have added units);
+    // a stop press always asks the server.
+    if (!starting)
+        return false;
+    StationStock& stock = *context_.stock;
+    const bool empty = stock.campaign() && stock.campaign()->mode == DrawMode::ByQuantity &&
+                       stock.campaign()->unitsLeft() == 0;
+    stock.refresh();
+    return empty;
 }
 
 void RollingDraw::askServerForLanding() {

@@ -78,8 +78,9 @@ private:
     void stopRolling();
     // The event draws from a shared campaign (a rehearsal never does).
     bool sharedDraw() const;
-    // A stop press with the shared campaign as last heard empty.
-    bool sharedBoxEmpty();
+    // A press finds the shared campaign empty (a stop press never does: the
+    // server says).
+    bool sharedBoxEmpty(bool starting);
     // The stop press of a shared draw: the server is asked, the wheel rolls on.
     void askServerForLanding();
     void serverAnswered(const SharedResult<SharedLanding>& result);
