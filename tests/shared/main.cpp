@@ -7,18 +7,9 @@
 
 #include "support/PostgresServer.h"
 
-namespace {
-
-class ServerEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override { quillaro::test::PostgresServer::stopShared(); }
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::AddGlobalTestEnvironment(new ServerEnvironment);
+    quillaro::test::PostgresServer::stopSharedAtTheEnd();
     return RUN_ALL_TESTS();
 }

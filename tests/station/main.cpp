@@ -7,19 +7,10 @@
 
 #include "support/PostgresServer.h"
 
-namespace {
-
-class ServerEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override { quillaro::test::PostgresServer::stopShared(); }
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::AddGlobalTestEnvironment(new ServerEnvironment);
+    quillaro::test::PostgresServer::stopSharedAtTheEnd();
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,7 @@
 #include "support/PostgresServer.h"
 
+#include <gtest/gtest.h>
+
 #include <libpq-fe.h>
 #include <netinet/in.h>
 #include <signal.h>
@@ -240,5 +242,14 @@ void PostgresServer::stopShared() {
     SharedServer() = nullptr;
     SharedStopped() = true;
 }
+
+namespace {
+class SharedServerEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override { PostgresServer::stopShared(); }
+};
+}  // namespace
+
+void PostgresServer::stopSharedAtTheEnd() { ::testing::AddGlobalTestEnvironment(new SharedServerEnvironment); }
 
 }  // namespace quillaro::test

@@ -49,6 +49,9 @@ public:
     // after the binary's environment has stopped it.
     static PostgresServer* shared();
     static void stopShared();
+    // Registers with gtest what stops the shared server at the binary's end,
+    // whatever happened (call from main before RUN_ALL_TESTS).
+    static void stopSharedAtTheEnd();
 
 private:
     bool run(const QString& program, const QStringList& arguments, QString* output = nullptr) const;
