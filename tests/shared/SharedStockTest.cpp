@@ -547,3 +547,38 @@ TEST_F(SharedStockTest, TheRolesGiveAStationTheDrawAndAnOrganiserTheSettings) {
 }
 
 }  // namespace
+
+// A primary with a hot standby streaming from it; the stations' string names
+// both and asks for the one that takes writes. The primary goes: presses
+// fail until the standby is promoted, then the stock goes on where it was.
+TEST(SharedStockFailover, APromotedStandbyTakesOverTheStock) {
+    test::PostgresServer primary;
+    if (primary.missing())
+        GTEST_SKIP() << primary.reason().toStdString();
+    ASSERT_TRUE(primary.running()) << primary.reason().toStdString();
+    test::PostgresServer standby(primary);
+    ASSERT_TRUE(standby.running()) << standby.reason().toStdString();
+    const QString both = QStringLiteral("host=%1,%2 port=%3,%4 dbname=postgres user=postgres target_session_attrs=read-write")
+                             .arg(primary.socketDir(), standby.socketDir())
+                             .arg(primary.port())
+                             .arg(standby.port());
+    SharedStock stock(SharedStockSettings{both, QStringLiteral("店庆"), QStringLiteral("一号台")}, 3s);
+    ASSERT_TRUE(stock.join(MakeCampaign({5, 0, 0, 0, 0, 0, 0, 0})));
+    ASSERT_TRUE(stock.claim(1));
+    // The win has reached the standby.
+    const auto replicated = [&standby] {
+        return standby.value(QStringLiteral("postgres"), QStringLiteral("SELECT sum(won) FROM prizes")) == u"1";
+    };
+    for (int i = 0; i < 100 && !replicated(); ++i)
+        std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(replicated());
+
+    ASSERT_TRUE(primary.stop());
+    const SharedResult<SharedLanding> meanwhile = stock.claim(2);
+    EXPECT_FALSE(meanwhile) << "a standby that only reads took a landing";
+    ASSERT_TRUE(standby.promote());
+    const SharedResult<SharedLanding> after = stock.claim(3);
+    ASSERT_TRUE(after) << after.error.toStdString();
+    EXPECT_EQ(after.value->wonAfter, 2);
+    EXPECT_EQ(standby.value(QStringLiteral("postgres"), QStringLiteral("SELECT count(*) FROM journal")), u"2");
+}

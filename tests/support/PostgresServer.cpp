@@ -117,6 +117,35 @@ PostgresServer::PostgresServer() {
                   }());
 }
 
+PostgresServer::PostgresServer(const PostgresServer& primary) : bin_(primary.bin_), asPostgres_(primary.asPostgres_) {
+    if (bin_.isEmpty() || !dir_.isValid() || !primary.running_) {
+        missing_ = bin_.isEmpty();
+        reason_ = QStringLiteral("no primary to copy");
+        return;
+    }
+    if (asPostgres_ && !run(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("postgres:"), dir_.path()})) {
+        reason_ = QStringLiteral("the folder could not be given to the user postgres");
+        return;
+    }
+    port_ = FreePort();
+    QString output;
+    if (!run(bin_ + QStringLiteral("/pg_basebackup"),
+             {QStringLiteral("-h"), primary.dir_.path(), QStringLiteral("-p"), QString::number(primary.port_),
+              QStringLiteral("-U"), QStringLiteral("postgres"), QStringLiteral("-D"), dir_.filePath(QStringLiteral("data")),
+              QStringLiteral("-R"), QStringLiteral("-X"), QStringLiteral("stream"), QStringLiteral("--no-sync")},
+             &output)) {
+        reason_ = QStringLiteral("pg_basebackup failed: ") + output;
+        return;
+    }
+    if (!start())
+        reason_ = QStringLiteral("the standby did not start");
+}
+
+bool PostgresServer::promote() {
+    return run(bin_ + QStringLiteral("/pg_ctl"), {QStringLiteral("-D"), dir_.filePath(QStringLiteral("data")),
+                                                   QStringLiteral("-w"), QStringLiteral("promote")});
+}
+
 PostgresServer::~PostgresServer() {
     thaw();
     if (running_)

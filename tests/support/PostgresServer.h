@@ -16,8 +16,10 @@ class PostgresServer {
 public:
     // Starts one; reason() says why there is none.
     PostgresServer();
+    // A hot standby of primary, streaming its changes (pg_basebackup -R),
+    // started on a socket of its own.
+    explicit PostgresServer(const PostgresServer& primary);
     ~PostgresServer();
-    PostgresServer(const PostgresServer&) = delete;
     PostgresServer& operator=(const PostgresServer&) = delete;
 
     bool running() const { return running_; }
@@ -36,6 +38,12 @@ public:
     std::optional<QString> exec(const QString& db, const QString& sql) const;
     // The first column of the first row of a query, as text ("" when none).
     QString value(const QString& db, const QString& sql) const;
+
+    // A standby takes writes from now on (pg_ctl promote).
+    bool promote();
+    // Where its socket is, and the number in the socket's name.
+    QString socketDir() const { return dir_.path(); }
+    int port() const { return port_; }
 
     // The server goes away (pg_ctl -m immediate stop) and comes back.
     bool stop();
