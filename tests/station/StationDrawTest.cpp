@@ -4,6 +4,7 @@
 // server's commit, and a server that is away.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 
@@ -206,4 +207,33 @@ TEST_F(StationDraw, TheConsoleSaysWhichCampaignAndWhetherItIsConnected) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return console.text().contains(QStringLiteral("共享库存：未连接（活动 店庆）")); }, 15000))
         << console.text().toStdString();
     ASSERT_TRUE(server->start());
+}
+
+TEST_F(StationDraw, TheWheelStepsOnWhileAHangingServerIsAsked) {
+    auto s = station(QStringLiteral("一=5\n二=5"));
+    ASSERT_TRUE(joined(*s));
+    s->pressStart();
+    ASSERT_TRUE(s->model().rolling());
+    server->freeze();
+    s->pressStop();
+    // The stage's own timer goes on moving the highlight while the server
+    // says nothing.
+    int moves = 0;
+    int last = s->draw().HighlightSlot;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 1000) {
+        QTest::qWait(20);
+        if (s->draw().HighlightSlot != last) {
+            ++moves;
+            last = s->draw().HighlightSlot;
+        }
+    }
+    EXPECT_GT(moves, 5);
+    EXPECT_TRUE(s->host.messages.isEmpty());
+    // The timeout ends the wait: nothing landed, the reason is told.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !s->host.messages.isEmpty(); }, 15000));
+    EXPECT_TRUE(s->host.messages.back().text.startsWith(kSharedUnreachable));
+    EXPECT_TRUE(s->model().rolling());
+    server->thaw();
 }
