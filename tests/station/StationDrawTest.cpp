@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 
@@ -152,6 +153,16 @@ TEST_F(StationDraw, TheOperatorsWindowsSpeakForTheWholeCampaign) {
     ASSERT_EQ(Draw(*a), 1);
     ASSERT_EQ(Draw(*b), 1);
     ASSERT_EQ(Draw(*b), 1);
+    // b's journal says what the campaign has left (4 - 3), and b's own total.
+    {
+        QFile journal(b->context().files.journalFile());
+        ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = journal.readAll().trimmed().split('\n');
+        const QList<QByteArray> last = lines.back().trimmed().split(',');
+        ASSERT_EQ(last.size(), 9) << lines.back().toStdString();
+        EXPECT_EQ(last[6], "1");
+        EXPECT_EQ(last[7], "2");
+    }
 
     {
         // The campaign's won and left, and beside them this station's own.

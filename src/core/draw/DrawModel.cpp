@@ -25,8 +25,8 @@ void DrawModel::setRehearsal(bool on) {
     emit rehearsalChanged(on);
 }
 
-WriteResult DrawModel::recordLanding(int slot) {
-    const WriteResult recorded = records().recordLanding(slot, rehearsal_);
+WriteResult DrawModel::recordLanding(int slot, std::optional<qint64> unitsLeft) {
+    const WriteResult recorded = records().recordLanding(slot, rehearsal_, unitsLeft);
     if (!rehearsal_)
         emit winRecorded(slot);
     emit journalChanged();

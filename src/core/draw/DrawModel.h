@@ -6,6 +6,7 @@
 #include <QObject>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "core/draw/DrawRecords.h"
 #include "core/draw/DrawState.h"
@@ -47,7 +48,9 @@ public:
 
     // A landing on slot 1..8 goes into the records (DrawRecords::recordLanding);
     // the watchers hear of the win (not of a rehearsal's) and of the journal.
-    WriteResult recordLanding(int slot);
+    // unitsLeft: the prize's units left after it, when a shared stock
+    // says so (else they are this event's own quantity less its wins).
+    WriteResult recordLanding(int slot, std::optional<qint64> unitsLeft = std::nullopt);
     // Takes landing back; the watchers hear of it once its line is written.
     UndoOutcome undo(const JournalEntry& landing);
     // Clears the won counts; the watchers hear of it in any case, as the

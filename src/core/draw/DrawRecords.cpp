@@ -170,7 +170,7 @@ JournalEntry DrawRecords::lineFor(JournalKind kind, int slot, const QString& tot
     return line;
 }
 
-WriteResult DrawRecords::recordLanding(int slot, bool rehearsal) const {
+WriteResult DrawRecords::recordLanding(int slot, bool rehearsal, std::optional<qint64> unitsLeft) const {
     if (slot < 1 || slot > 8)
         return WriteResult::failure(reasons::kNoSuchSlot);
     const ResultsStore results(files_);
@@ -182,6 +182,8 @@ WriteResult DrawRecords::recordLanding(int slot, bool rehearsal) const {
         return settled;
     const QString after = NumberToText(TextToNumber(results.ReadWonCount(slot)) + 1);
     JournalEntry line = lineFor(JournalKind::Win, slot, after);
+    if (unitsLeft)
+        line.left = QString::number(*unitsLeft);
     if (const WriteResult journalled = DrawJournal(files_).append(line); !journalled)
         return journalled;
     return results.WriteWonCount(slot, after);

@@ -79,7 +79,8 @@ public:
     // nothing written, when an interrupted event cannot be completed first
     // or the line cannot be written; fails with the line written when
     // jieguo.a cannot be (the next start completes it).
-    WriteResult recordLanding(int slot, bool rehearsal) const;
+    // unitsLeft, when given, is the 剩余 of its line (a shared stock's).
+    WriteResult recordLanding(int slot, bool rehearsal, std::optional<qint64> unitsLeft = std::nullopt) const;
 
     // The landing an undo would take back, from the end of the journal.
     UndoableLanding undoable() const;

@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "gui/stage/AppContext.h"
 #include "gui/stage/MainWindow.h"
@@ -237,8 +239,12 @@ void RollingDraw::serverAnswered(const SharedResult<SharedLanding>& result) {
         context_.host.messageBox(kEmptyBoxMessage, kEmptyBoxStyle, kDrawCaption);
         return;
     }
-    // The win is on the server: it lands, whatever else happens.
+    // The win is on the server: it lands, whatever else happens. Its line
+    // in this station's journal says what the campaign has left of it.
     serverWinner_ = result.value->slot;
+    if (const std::optional<Campaign>& campaign = context_.stock->campaign();
+        campaign && campaign->mode == DrawMode::ByQuantity)
+        serverLeft_ = std::max<qint64>(campaign->prizes[serverWinner_ - 1].quantity - result.value->wonAfter, 0);
     stopRolling();
 }
 
@@ -363,7 +369,7 @@ void RollingDraw::land() {
     // A rehearsal uses up nothing; a real win goes into the journal and then
     // into jieguo.a. A win the journal did not take is not counted, so that
     // the two always agree.
-    const WriteResult recorded = model_.recordLanding(g.HighlightSlot);
+    const WriteResult recorded = model_.recordLanding(g.HighlightSlot, std::exchange(serverLeft_, std::nullopt));
     if (!recorded)
         context_.host.messageBox(recorded.explained(model_.rehearsal() ? kJournalNotSavedMessage : kWinNotSavedMessage),
                                  kNotSavedStyle, kDrawCaption);

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/draw/DrawModel.h"
@@ -110,6 +111,7 @@ private:
     // A stop press waits for the server's answer; the prize it gave.
     bool claiming_ = false;
     int serverWinner_ = 0;
+    std::optional<qint64> serverLeft_;
     int slowWinner_ = 0;
     std::vector<int> slowPlan_;
     size_t slowStepsDone_ = 0;
