@@ -138,6 +138,9 @@ TEST_F(StationDraw, ARehearsalNeverTouchesTheServer) {
 TEST_F(StationDraw, APasswordInTheConnectionStringDrawsNothing) {
     auto s = station(QStringLiteral("一=5"), server->conninfo(db) + QStringLiteral(" password=geheim"));
     EXPECT_FALSE(s->context().stock->refusal().isEmpty());
+    // Told at the start, before any press in front of the hall.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !s->host.messages.isEmpty(); }, 2000));
+    EXPECT_EQ(s->host.messages.front().text, kSharedUnreachable + kSharedPasswordInConnection);
     EXPECT_EQ(Draw(*s), 0);
     ASSERT_FALSE(s->host.messages.isEmpty());
     EXPECT_EQ(s->host.messages.back().text, kSharedUnreachable + kSharedPasswordInConnection);

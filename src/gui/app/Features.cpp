@@ -3,7 +3,9 @@
 #include "core/store/PrizeNames.h"
 #include "core/store/SettingKeys.h"
 #include "core/store/SettingsStore.h"
+#include "core/text/Messages.h"
 #include "core/text/TextNumber.h"
+#include <QTimer>
 #include "gui/stage/AppContext.h"
 #include "gui/widgets/PictureBox.h"
 #include "gui/stage/MainWindow.h"
@@ -45,10 +47,18 @@ void InstallFeatures(MainWindow& window, StartOrder order) {
     if (!context.stock) {
         context.stock = std::make_unique<StationStock>(context.files);
         if (context.stock->enabled()) {
+            // Joined: the wheel shows the campaign's prizes. Not joined (a
+            // password in the string, no server): the operator hears why at
+            // once, not at the first stop press in front of the hall.
             QObject::connect(context.stock.get(), &StationStock::joined, &window, [&window](const QString& error) {
-                if (error.isEmpty())
+                if (error.isEmpty()) {
                     ShowJoinedPrizes(window);
-            });
+                    return;
+                }
+                QTimer::singleShot(0, &window, [&window, error] {
+                    window.context().host.messageBox(kSharedUnreachable + error, kOkOnly | kInformation, kDrawCaption);
+                });
+            }, Qt::QueuedConnection);
             context.stock->join();
         }
     }
