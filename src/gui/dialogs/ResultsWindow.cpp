@@ -93,16 +93,15 @@ bool ResultsWindow::shared() const {
 }
 
 void ResultsWindow::addStationColumn() {
-    // Each half gets a column on its right; the right half and the buttons
-    // move over to make room.
+    // Each half gets a column on its right; the right half moves over to
+    // make room, and the buttons stay in the middle.
     const int extra = kStationColumn;
     for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (child->x() >= kRightHalf)
             child->move(child->x() + extra, child->y());
         else if (child == clear_)
-            child->move(child->x() + extra / 2, child->y());
+            child->move(child->x() + extra, child->y());
     }
-    journal_->move(journal_->x() - extra / 2, journal_->y());
     setFixedSize(width() + 2 * extra, height());
     const QFont heading = DesignFont(QStringLiteral("宋体"), 16, true);
     for (int half : {0, kRightHalf + extra}) {
