@@ -61,24 +61,29 @@ public:
         const SharedResult<Campaign> joined = stock.join(local);
         if (!joined)
             return joined.error;
+        heard = *joined.value;
         const WriteResult adopted = StationStock(folder.files()).adoptCampaign(*joined.value);
         return adopted ? QString() : adopted.reason;
     }
 
-    // One stop press: the server draws, and a landing is recorded here.
+    // One stop press: the server draws, and a landing is recorded here with
+    // the 剩余 of its prize from the campaign as last heard; then the
+    // campaign is read again.
     SharedResult<SharedLanding> press(int32_t seed) {
         SharedResult<SharedLanding> r = stock.claim(seed);
         if (!r) {
             failures << r.error;
             return r;
         }
-        if (r.value->slot >= 1) {
-            const WriteResult recorded =
-                DrawRecords(folder.files(), host).recordLanding(r.value->slot, false, r.value->unitsLeft);
+        if (const int slot = r.value->slot; slot >= 1) {
+            const qint64 left = std::max<qint64>(heard.prizes[slot - 1].quantity - r.value->wonAfter, 0);
+            const WriteResult recorded = DrawRecords(folder.files(), host).recordLanding(slot, false, left);
             if (!recorded)
                 localErrors << recorded.reason;
             landings.push_back(*r.value);
         }
+        if (const SharedResult<Campaign> c = stock.campaign())
+            heard = *c.value;
         return r;
     }
 
@@ -87,7 +92,7 @@ public:
     struct Files {
         SlotCounts counted{};
         SlotCounts journalled{};
-        QList<qint64> unitsLeft;
+        std::array<QList<qint64>, 8> left;
         qint64 skippedLines = 0;
         bool agree = false;  // the journal and jieguo.a agree
     };
@@ -103,7 +108,7 @@ public:
             if (e.kind != JournalKind::Win)
                 continue;
             ++f.journalled[e.slot - 1];
-            f.unitsLeft.append(e.left.toLongLong());
+            f.left[e.slot - 1].append(e.left.toLongLong());
         }
         f.agree = DrawRecords(folder.files(), host).settle().agreement.state == CountsAgreement::State::Agree;
         return f;
@@ -118,6 +123,7 @@ public:
     }
 
     SharedStock stock;
+    Campaign heard;  // the campaign as this station last read it
     test::TempEventFolder folder;
     ScriptedHost host;
     std::vector<SharedLanding> landings;
@@ -259,12 +265,14 @@ TEST_F(SharedLoadTest, EightStationsDrawTheWholeBoxOnceBetweenThem) {
         t.join();
 
     SlotCounts landed{};
-    QList<qint64> unitsLeft;
+    std::array<QList<qint64>, 8> left;
     for (const auto& s : stations) {
         EXPECT_TRUE(s->failures.isEmpty()) << s->failures.join(u'\n').toStdString();
-        for (size_t i = 0; i < 8; ++i)
+        const Station::Files files = s->files();
+        for (size_t i = 0; i < 8; ++i) {
             landed[i] += s->landed()[i];
-        unitsLeft += s->files().unitsLeft;
+            left[i] += files.left[i];
+        }
     }
     EXPECT_EQ(Sum(landed), 100);
     EXPECT_EQ(serverWon(), quantities);  // nothing above its quantity, and the box empty
@@ -272,12 +280,15 @@ TEST_F(SharedLoadTest, EightStationsDrawTheWholeBoxOnceBetweenThem) {
     EXPECT_EQ(landed, quantities);
     EXPECT_EQ(number("SELECT count(*) FROM journal"), 100);
     EXPECT_EQ(number("SELECT count(DISTINCT claim_id) FROM journal"), 100);
-    // The 剩余 of the stations' lines together: each of 99 … 0 once.
-    std::sort(unitsLeft.begin(), unitsLeft.end());
-    QList<qint64> each;
-    for (qint64 n = 0; n < 100; ++n)
-        each.append(n);
-    EXPECT_EQ(unitsLeft, each);
+    // The 剩余 of the stations' lines of prize N together: each of its
+    // quantity − 1 … 0 once.
+    for (size_t i = 0; i < 8; ++i) {
+        std::sort(left[i].begin(), left[i].end());
+        QList<qint64> each;
+        for (qint64 n = 0; n < quantities[i]; ++n)
+            each.append(n);
+        EXPECT_EQ(left[i], each) << "slot " << i + 1;
+    }
     expectStationsAgreeWithTheServer(stations);
 }
 
