@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <latch>
 #include <memory>
 #include <thread>
@@ -43,6 +44,15 @@ Campaign MakeCampaign(const SlotCounts& quantities) {
     return c;
 }
 
+// The values sorted, against first, first + 1 … last: each once.
+void ExpectEachOnce(QList<qint64> values, qint64 first, qint64 last, size_t slotIndex) {
+    std::sort(values.begin(), values.end());
+    QList<qint64> each;
+    for (qint64 n = first; n <= last; ++n)
+        each.append(n);
+    EXPECT_EQ(values, each) << "slot " << slotIndex + 1;
+}
+
 qint64 Sum(const SlotCounts& counts) {
     qint64 sum = 0;
     for (qint64 n : counts)
@@ -53,7 +63,8 @@ qint64 Sum(const SlotCounts& counts) {
 // A station as the program runs one, used from one thread at a time.
 class Station {
 public:
-    Station(const SharedStockSettings& settings, std::chrono::milliseconds timeout) : stock(settings, timeout) {}
+    Station(const SharedStockSettings& settings, std::chrono::milliseconds timeout, QString application)
+        : stock(settings, timeout), applicationName(std::move(application)) {}
 
     // Joins the campaign, and its prizes become the event's own (config.a),
     // as the program does when it starts.
@@ -123,90 +134,13 @@ public:
     }
 
     SharedStock stock;
+    QString applicationName;  // its connection's in pg_stat_activity
     Campaign heard;  // the campaign as this station last read it
     test::TempEventFolder folder;
     ScriptedHost host;
     std::vector<SharedLanding> landings;
     QStringList failures;     // the reasons of the presses that failed
     QStringList localErrors;  // landings this station's files did not take
-};
-
-class SharedLoadTest : public test::DatabaseTest {
-protected:
-    // A station of the campaign; application_name names its connection in
-    // pg_stat_activity.
-    std::unique_ptr<Station> station(const QString& name, std::chrono::milliseconds timeout = 30s,
-                                     const QString& applicationName = QString()) const {
-        SharedStockSettings s = settings(name);
-        if (!applicationName.isEmpty())
-            s.connection += QStringLiteral(" application_name=") + applicationName;
-        return std::make_unique<Station>(s, timeout);
-    }
-
-    QString value(const QString& sql) const { return server->value(db, sql); }
-    qint64 number(const QString& sql) const { return value(sql).toLongLong(); }
-
-    // Per slot: the server's won counts, or its journal's 'win' lines
-    // (of one station when given).
-    SlotCounts serverWon() const { return slotCounts(QStringLiteral("SELECT won FROM prizes p WHERE p.slot = s")); }
-    SlotCounts serverWinLines(const QString& station = QString()) const {
-        QString sql = QStringLiteral("SELECT count(*) FROM journal j WHERE j.kind = 'win' AND j.slot = s");
-        if (!station.isEmpty())
-            sql += QStringLiteral(" AND j.station = '%1'").arg(station);
-        return slotCounts(sql);
-    }
-
-    // Every station's files against the server's lines of that station, and
-    // what each was handed.
-    void expectStationsAgreeWithTheServer(const std::vector<std::unique_ptr<Station>>& stations) const {
-        for (const auto& s : stations) {
-            const QString& name = s->stock.settings().station;
-            SCOPED_TRACE(name.toStdString());
-            const SlotCounts lines = serverWinLines(name);
-            const Station::Files files = s->files();
-            EXPECT_EQ(files.counted, lines);
-            EXPECT_EQ(files.journalled, lines);
-            EXPECT_EQ(s->landed(), lines);
-            EXPECT_TRUE(files.agree);
-            EXPECT_EQ(files.skippedLines, 0);
-            EXPECT_TRUE(s->localErrors.isEmpty()) << s->localErrors.join(u'\n').toStdString();
-            const SharedResult<StationWins> wins = s->stock.stationWins();
-            ASSERT_TRUE(wins) << wins.error.toStdString();
-            EXPECT_EQ(*wins.value, lines);
-        }
-    }
-
-    // The pid of the backend of connection applicationName once it waits
-    // for a lock; 0 when it does not within 20 seconds.
-    qint64 waitingBackend(const QString& applicationName) const {
-        const auto deadline = Clock::now() + 20s;
-        while (Clock::now() < deadline) {
-            const qint64 pid = number(QStringLiteral("SELECT pid FROM pg_stat_activity WHERE application_name = '%1' "
-                                                     "AND wait_event_type = 'Lock'")
-                                          .arg(applicationName));
-            if (pid > 0)
-                return pid;
-            std::this_thread::sleep_for(20ms);
-        }
-        return 0;
-    }
-
-private:
-    // sqlPerSlot gives one number for slot s (1..8).
-    SlotCounts slotCounts(const QString& sqlPerSlot) const {
-        const QString all = value(QStringLiteral("SELECT string_agg((%1)::text, ',' ORDER BY s) "
-                                                 "FROM generate_series(1, 8) s")
-                                      .arg(sqlPerSlot));
-        const QStringList parts = all.split(u',');
-        SlotCounts counts{};
-        if (parts.size() != 8) {
-            ADD_FAILURE() << "the server said: " << all.toStdString();
-            return counts;
-        }
-        for (size_t i = 0; i < 8; ++i)
-            counts[i] = parts[i].toLongLong();
-        return counts;
-    }
 };
 
 // Another station's transaction on its own connection: the campaign's prize
@@ -234,6 +168,105 @@ public:
 private:
     PgSession session_;
 };
+
+class SharedLoadTest : public test::DatabaseTest {
+protected:
+    // A station of the campaign, its connection named in pg_stat_activity.
+    std::unique_ptr<Station> station(const QString& name, std::chrono::milliseconds timeout = 30s) {
+        const QString application = QStringLiteral("quillaro_%1_%2").arg(db).arg(++stations_);
+        SharedStockSettings s = settings(name);
+        s.connection += QStringLiteral(" application_name=") + application;
+        return std::make_unique<Station>(s, timeout, application);
+    }
+
+    QString value(const QString& sql) const { return server->value(db, sql); }
+    qint64 number(const QString& sql) const { return value(sql).toLongLong(); }
+
+    // Per slot: the server's won counts, or its journal's 'win' lines
+    // (of one station when given).
+    SlotCounts serverWon() const { return slotCounts(QStringLiteral("SELECT won FROM prizes p WHERE p.slot = s")); }
+    SlotCounts serverWinLines(const QString& station = QString()) const {
+        QString sql = QStringLiteral("SELECT count(*) FROM journal j WHERE j.kind = 'win' AND j.slot = s");
+        if (!station.isEmpty())
+            sql += QStringLiteral(" AND j.station = '%1'").arg(station);
+        return slotCounts(sql);
+    }
+
+    // The station's files against the server's lines of that station, and
+    // what it was handed.
+    void expectAgreesWithTheServer(Station& s) const {
+        const QString& name = s.stock.settings().station;
+        SCOPED_TRACE(name.toStdString());
+        const SlotCounts lines = serverWinLines(name);
+        const Station::Files files = s.files();
+        EXPECT_EQ(files.counted, lines);
+        EXPECT_EQ(files.journalled, lines);
+        EXPECT_EQ(s.landed(), lines);
+        EXPECT_TRUE(files.agree);
+        EXPECT_EQ(files.skippedLines, 0);
+        EXPECT_TRUE(s.localErrors.isEmpty()) << s.localErrors.join(u'\n').toStdString();
+        const SharedResult<StationWins> wins = s.stock.stationWins();
+        ASSERT_TRUE(wins) << wins.error.toStdString();
+        EXPECT_EQ(*wins.value, lines);
+    }
+
+    // The pid of the backend of connection applicationName once it waits
+    // for a lock; 0 when it does not within 20 seconds.
+    qint64 waitingBackend(const QString& applicationName) const {
+        const auto deadline = Clock::now() + 20s;
+        while (Clock::now() < deadline) {
+            const qint64 pid = number(QStringLiteral("SELECT pid FROM pg_stat_activity WHERE application_name = '%1' "
+                                                     "AND wait_event_type = 'Lock'")
+                                          .arg(applicationName));
+            if (pid > 0)
+                return pid;
+            std::this_thread::sleep_for(20ms);
+        }
+        return 0;
+    }
+
+    // A press of s on a thread of its own while another transaction holds
+    // the prizes; once the press waits for them (at most 20 seconds),
+    // whileWaiting(the other transaction, the press's backend pid or 0 when
+    // it never waited) runs and must let them go.
+    SharedResult<SharedLanding> pressWhileLocked(Station& s, int32_t seed,
+                                                 const std::function<void(PrizeLock&, qint64)>& whileWaiting) const;
+
+private:
+    int stations_ = 0;
+
+    // sqlPerSlot gives one number for slot s (1..8).
+    SlotCounts slotCounts(const QString& sqlPerSlot) const {
+        const QString all = value(QStringLiteral("SELECT string_agg((%1)::text, ',' ORDER BY s) "
+                                                 "FROM generate_series(1, 8) s")
+                                      .arg(sqlPerSlot));
+        const QStringList parts = all.split(u',');
+        SlotCounts counts{};
+        if (parts.size() != 8) {
+            ADD_FAILURE() << "the server said: " << all.toStdString();
+            return counts;
+        }
+        for (size_t i = 0; i < 8; ++i)
+            counts[i] = parts[i].toLongLong();
+        return counts;
+    }
+};
+
+SharedResult<SharedLanding> SharedLoadTest::pressWhileLocked(
+    Station& s, int32_t seed, const std::function<void(PrizeLock&, qint64)>& whileWaiting) const {
+    PrizeLock other(server->conninfo(db));
+    if (const QString e = other.take(); !e.isEmpty()) {
+        ADD_FAILURE() << "the prizes could not be locked: " << e.toStdString();
+        return SharedResult<SharedLanding>::failed(e);
+    }
+    SharedResult<SharedLanding> r = SharedResult<SharedLanding>::failed(QStringLiteral("not pressed"));
+    std::thread press([&] { r = s.press(seed); });
+    const qint64 pid = waitingBackend(s.applicationName);
+    EXPECT_GT(pid, 0) << "the claim never waited for the prizes";
+    whileWaiting(other, pid);
+    press.join();
+    return r;
+}
 
 }  // namespace
 
@@ -282,14 +315,10 @@ TEST_F(SharedLoadTest, EightStationsDrawTheWholeBoxOnceBetweenThem) {
     EXPECT_EQ(number("SELECT count(DISTINCT claim_id) FROM journal"), 100);
     // The 剩余 of the stations' lines of prize N together: each of its
     // quantity − 1 … 0 once.
-    for (size_t i = 0; i < 8; ++i) {
-        std::sort(left[i].begin(), left[i].end());
-        QList<qint64> each;
-        for (qint64 n = 0; n < quantities[i]; ++n)
-            each.append(n);
-        EXPECT_EQ(left[i], each) << "slot " << i + 1;
-    }
-    expectStationsAgreeWithTheServer(stations);
+    for (size_t i = 0; i < 8; ++i)
+        ExpectEachOnce(left[i], 0, quantities[i] - 1, i);
+    for (const auto& s : stations)
+        expectAgreesWithTheServer(*s);
 }
 
 // ---- Faults
@@ -387,37 +416,27 @@ TEST_F(SharedLoadTest, ServerStoppedInTheMiddleOfABurstLosesAndDoublesNothing) {
     EXPECT_EQ(claims.size(), handed);  // no landing handed out twice
     EXPECT_EQ(number("SELECT count(DISTINCT claim_id) FROM journal WHERE kind = 'win'"), handed);
     // Each unit's landing went to a station: slot N's won-after counts are 1 … won.
-    for (size_t i = 0; i < 8; ++i) {
-        std::sort(wonAfter[i].begin(), wonAfter[i].end());
-        QList<qint64> each;
-        for (qint64 n = 1; n <= won[i]; ++n)
-            each.append(n);
-        EXPECT_EQ(wonAfter[i], each) << "slot " << i + 1;
-    }
-    expectStationsAgreeWithTheServer(stations);
+    for (size_t i = 0; i < 8; ++i)
+        ExpectEachOnce(wonAfter[i], 1, won[i], i);
+    for (const auto& s : stations)
+        expectAgreesWithTheServer(*s);
 }
 
 // The station's claim waits for the prizes another transaction holds; its
 // backend is terminated there. The claim fails with the server's reason,
 // nothing is written on either side, and the next press draws as usual.
 TEST_F(SharedLoadTest, AConnectionKilledInsideItsTransactionWritesNothing) {
-    const QString app = QStringLiteral("quillaro_killed_") + db;
-    auto s = station(QStringLiteral("一号台"), 30s, app);
+    auto s = station(QStringLiteral("一号台"));
     ASSERT_TRUE(s->join(MakeCampaign({2, 3, 0, 0, 0, 0, 0, 0})).isEmpty());
     ASSERT_TRUE(s->press(1));  // connected, one landing before
 
-    PrizeLock other(server->conninfo(db));
-    ASSERT_EQ(other.take(), QString());
-    SharedResult<SharedLanding> killed = SharedResult<SharedLanding>::failed(QStringLiteral("not pressed"));
-    std::thread press([&] { killed = s->press(2); });
-    const qint64 pid = waitingBackend(app);
-    EXPECT_GT(pid, 0) << "the claim never waited for the lock";
-    if (pid > 0) {  // waits until the backend has gone
-        EXPECT_EQ(value(QStringLiteral("SELECT pg_terminate_backend(%1, 20000)").arg(pid)), "t");
-    }
-    EXPECT_EQ(other.run("ROLLBACK"), QString());
-    press.join();
-    ASSERT_GT(pid, 0);
+    bool terminated = false;
+    const SharedResult<SharedLanding> killed = pressWhileLocked(*s, 2, [&](PrizeLock& other, qint64 pid) {
+        // Waits until the backend has gone.
+        terminated = pid > 0 && value(QStringLiteral("SELECT pg_terminate_backend(%1, 20000)").arg(pid)) == u"t";
+        EXPECT_EQ(other.run("ROLLBACK"), QString());
+    });
+    ASSERT_TRUE(terminated);
 
     EXPECT_FALSE(killed);
     EXPECT_FALSE(killed.error.trimmed().isEmpty());
@@ -431,9 +450,7 @@ TEST_F(SharedLoadTest, AConnectionKilledInsideItsTransactionWritesNothing) {
     EXPECT_GE(next.value->slot, 1);
     EXPECT_EQ(next.value->unitsLeft, 3);
     EXPECT_EQ(number("SELECT count(*) FROM journal"), 2);
-    std::vector<std::unique_ptr<Station>> one;
-    one.push_back(std::move(s));
-    expectStationsAgreeWithTheServer(one);
+    expectAgreesWithTheServer(*s);
 }
 
 // While a claim waits for the prizes, another station lowers the
@@ -452,23 +469,19 @@ TEST_F(SharedLoadTest, QuantitiesLoweredDuringADrawAreTheOnesItDrawsFrom) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         db = server->createDatabase();
-        const QString app = QStringLiteral("quillaro_lowered_") + db;
-        auto s = station(QStringLiteral("一号台"), 30s, app);
+        auto s = station(QStringLiteral("一号台"));
         ASSERT_TRUE(s->join(MakeCampaign({3, 4, 0, 0, 0, 0, 5, 0})).isEmpty());
         for (int32_t seed : {11, 12})
             ASSERT_TRUE(s->press(seed));
         const SlotCounts wonBefore = serverWon();
 
-        PrizeLock other(server->conninfo(db));
-        ASSERT_EQ(other.take(), QString());
-        SharedResult<SharedLanding> drawn = SharedResult<SharedLanding>::failed(QStringLiteral("not pressed"));
-        std::thread press([&] { drawn = s->press(13); });
-        const qint64 pid = waitingBackend(app);
-        EXPECT_GT(pid, 0) << "the claim never waited for the lock";
-        EXPECT_EQ(other.run(c.lower), QString());
-        EXPECT_EQ(other.run("COMMIT"), QString());
-        press.join();
-        ASSERT_GT(pid, 0);
+        bool waited = false;
+        const SharedResult<SharedLanding> drawn = pressWhileLocked(*s, 13, [&](PrizeLock& other, qint64 pid) {
+            waited = pid > 0;
+            EXPECT_EQ(other.run(c.lower), QString());
+            EXPECT_EQ(other.run("COMMIT"), QString());
+        });
+        ASSERT_TRUE(waited);
 
         ASSERT_TRUE(drawn) << drawn.error.toStdString();
         EXPECT_EQ(drawn.value->slot, c.slot);
@@ -481,8 +494,6 @@ TEST_F(SharedLoadTest, QuantitiesLoweredDuringADrawAreTheOnesItDrawsFrom) {
         EXPECT_EQ(serverWon(), wonAfter);
         EXPECT_EQ(number("SELECT count(*) FROM journal"), 2 + (c.slot > 0));
         EXPECT_EQ(number("SELECT count(*) FROM prizes WHERE won > quantity"), 0);
-        std::vector<std::unique_ptr<Station>> one;
-        one.push_back(std::move(s));
-        expectStationsAgreeWithTheServer(one);
+        expectAgreesWithTheServer(*s);
     }
 }
