@@ -78,7 +78,7 @@ public:
     }
 
     // One stop press: the server draws, and a landing is recorded here with
-    // the 剩余 of its prize from the campaign as last heard; then the
+    // the 剩余 of its prize as the server's locked rows had it; then the
     // campaign is read again.
     SharedResult<SharedLanding> press(int32_t seed) {
         SharedResult<SharedLanding> r = stock.claim(seed);
@@ -87,8 +87,7 @@ public:
             return r;
         }
         if (const int slot = r.value->slot; slot >= 1) {
-            const qint64 left = std::max<qint64>(heard.prizes[slot - 1].quantity - r.value->wonAfter, 0);
-            const WriteResult recorded = DrawRecords(folder.files(), host).recordLanding(slot, false, left);
+            const WriteResult recorded = DrawRecords(folder.files(), host).recordLanding(slot, false, r.value->prizeLeft);
             if (!recorded)
                 localErrors << recorded.reason;
             landings.push_back(*r.value);
@@ -490,6 +489,8 @@ TEST_F(SharedLoadTest, QuantitiesLoweredDuringADrawAreTheOnesItDrawsFrom) {
             ++wonAfter[c.slot - 1];
             EXPECT_EQ(drawn.value->wonAfter, wonAfter[c.slot - 1]);
             EXPECT_EQ(drawn.value->unitsLeft, 0);
+            // The prize's units left as the lowered quantity has them.
+            EXPECT_EQ(drawn.value->prizeLeft, std::optional<qint64>(0));
         }
         EXPECT_EQ(serverWon(), wonAfter);
         EXPECT_EQ(number("SELECT count(*) FROM journal"), 2 + (c.slot > 0));

@@ -83,6 +83,7 @@ struct SharedLanding {
     qint64 wonAfter = 0;     // the slot's won count after the landing
     qint64 unitsLeft = 0;    // the campaign's units left after it (quantity mode; 0 by probability)
     QString claimId;         // the landing's id in the journal (a UUID)
+    std::optional<qint64> prizeLeft;  // its prize's units left after it, from the locked rows (quantity mode)
 };
 
 // This station's wins per slot (index 0 = slot 1).

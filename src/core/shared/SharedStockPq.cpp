@@ -277,7 +277,7 @@ struct SharedStock::Impl {
         if (r.size() == 0)
             return SharedResult<std::optional<SharedLanding>>::ok(std::nullopt);
         return SharedResult<std::optional<SharedLanding>>::ok(
-            SharedLanding{static_cast<int>(r.number(0, 0)), r.text(0, 1), r.number(0, 2), r.number(0, 3), claimId});
+            SharedLanding{static_cast<int>(r.number(0, 0)), r.text(0, 1), r.number(0, 2), r.number(0, 3), claimId, std::nullopt});
     }
 
     SharedResult<SharedLanding> claim(int32_t seed, int probabilitySlot) {
@@ -291,8 +291,13 @@ struct SharedStock::Impl {
                     const auto earlier = findClaim(*pendingClaim);
                     if (!earlier)
                         return Failed<SharedLanding>(earlier.error);
-                    if (*earlier.value)
-                        return SharedResult<SharedLanding>::ok(**earlier.value);
+                    if (*earlier.value) {
+                        SharedLanding found = **earlier.value;
+                        if (locked.campaign.mode == DrawMode::ByQuantity && found.slot >= 1 && found.slot <= 8)
+                            found.prizeLeft =
+                                std::max<qint64>(locked.campaign.prizes[found.slot - 1].quantity - found.wonAfter, 0);
+                        return SharedResult<SharedLanding>::ok(found);
+                    }
                     pendingClaim.reset();
                 }
                 const Campaign& c = locked.campaign;
@@ -324,6 +329,8 @@ struct SharedStock::Impl {
                 if (!won.ok)
                     return Failed<SharedLanding>(won.error);
                 landing.wonAfter = won.number(0, 0);
+                if (c.mode == DrawMode::ByQuantity)
+                    landing.prizeLeft = std::max<qint64>(c.prizes[slot - 1].quantity - landing.wonAfter, 0);
                 if (const QString e = journal(id, "win", slot, landing.prizeName, c.mode, landing.unitsLeft,
                                               landing.wonAfter, landing.claimId);
                     !e.isEmpty())

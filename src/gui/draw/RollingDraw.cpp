@@ -242,9 +242,7 @@ void RollingDraw::serverAnswered(const SharedResult<SharedLanding>& result) {
     // The win is on the server: it lands, whatever else happens. Its line
     // in this station's journal says what the campaign has left of it.
     serverWinner_ = result.value->slot;
-    if (const std::optional<Campaign>& campaign = context_.stock->campaign();
-        campaign && campaign->mode == DrawMode::ByQuantity)
-        serverLeft_ = std::max<qint64>(campaign->prizes[serverWinner_ - 1].quantity - result.value->wonAfter, 0);
+    serverLeft_ = result.value->prizeLeft;
     stopRolling();
 }
 
