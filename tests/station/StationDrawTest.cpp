@@ -124,6 +124,23 @@ TEST_F(StationDraw, AServerAwayLandsNothingAndTheNextPressTriesAgain) {
     EXPECT_EQ(serverValue(QStringLiteral("SELECT won FROM prizes WHERE slot = 1")), QStringLiteral("1"));
 }
 
+TEST_F(StationDraw, AStationStartedWithTheServerAwayJoinsAtItsFirstPress) {
+    auto first = station(QStringLiteral("一=4\n名称一=电视机"));
+    ASSERT_TRUE(joined(*first));
+    ASSERT_TRUE(server->stop());
+    auto late = station(QStringLiteral("一=9\n名称一=别的"));
+    // Told at the start.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !late->host.messages.isEmpty(); }, 15000));
+    EXPECT_TRUE(late->host.messages.front().text.startsWith(kSharedUnreachable));
+    ASSERT_TRUE(server->start());
+    EXPECT_EQ(Draw(*late), 1);
+    EXPECT_EQ(late->host.messages.size(), 1);
+    // The campaign's prizes are the station's now, on the wheel as well.
+    EXPECT_EQ(late->config(QStringLiteral("一")), QStringLiteral("4"));
+    EXPECT_EQ(late->controls().SlotFrames[0]->caption(), QStringLiteral("电视机"));
+    EXPECT_EQ(serverValue(QStringLiteral("SELECT won FROM prizes WHERE slot = 1")), QStringLiteral("1"));
+}
+
 TEST_F(StationDraw, ARehearsalNeverTouchesTheServer) {
     auto s = station(QStringLiteral("一=5\n名称一=电视机"));
     ASSERT_TRUE(joined(*s));

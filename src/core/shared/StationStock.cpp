@@ -1,6 +1,7 @@
 #include "core/shared/StationStock.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/shared/SharedStockLink.h"
 #include "core/store/PrizeNames.h"
@@ -30,8 +31,11 @@ StationStock::StationStock(const ProgramFiles& files, std::chrono::milliseconds 
     connect(link_.get(), &SharedStockLink::connectionChanged, this,
             [this](bool connected, const QString& text) { setStatus(connected, text); });
     connect(link_.get(), &SharedStockLink::joined, this, [this](const SharedResult<Campaign>& result) {
+        // A join retried before a press fails quietly: the press says why.
+        const bool retried = std::exchange(rejoining_, false);
         if (!result) {
-            emit joined(result.error);
+            if (!retried)
+                emit joined(result.error);
             return;
         }
         campaign_ = result.value;
@@ -121,6 +125,12 @@ void StationStock::claim(int32_t seed, int probabilitySlot) {
     if (!link_) {
         emit claimed(SharedResult<SharedLanding>::failed(refusal_));
         return;
+    }
+    // Not joined yet (the server was away at the start): joined first, so
+    // that the wheel shows the campaign's prizes from this landing on.
+    if (!campaign_ && !rejoining_) {
+        rejoining_ = true;
+        link_->requestJoin(localCampaign());
     }
     link_->requestClaim(seed, probabilitySlot);
 }

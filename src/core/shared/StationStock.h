@@ -89,6 +89,7 @@ private:
     std::optional<Campaign> campaign_;
     std::optional<StationWins> stationWins_;
     bool refreshing_ = false;
+    bool rejoining_ = false;
     QTimer refreshTimer_;
 };
 
