@@ -5,10 +5,12 @@
 
 #include <QFile>
 #include <atomic>
+#include <thread>
+#ifndef _WIN32
 #include <csignal>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
+#endif
 
 #include "core/store/SettingsStore.h"
 #include "support/TempEventFolder.h"
@@ -64,6 +66,10 @@ TEST(SettingsAtomicity, AReaderNeverSeesATornFile) {
 }
 
 TEST(SettingsAtomicity, KillingAWriterLeavesACompleteFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the writer is a fork() of this process, which Windows cannot make (a killed writer is "
+                    "tested there through the journal's writer, AWriterKilledAtRandomMomentsLeavesOnlyWholeLinesBehind)";
+#else
     TempEventFolder dir;
     const QString file = dir.files().settingsFile();
     seedKeys(file);
@@ -79,4 +85,5 @@ TEST(SettingsAtomicity, KillingAWriterLeavesACompleteFile) {
         waitpid(child, nullptr, 0);
         ASSERT_TRUE(isComplete(file)) << "round " << round;
     }
+#endif
 }
