@@ -146,7 +146,13 @@ TEST(EventFolder, MayWriteLeavesNothingAndRefusesAReadOnlyFile) {
     made.close();
     EXPECT_TRUE(MayWrite(file));
     ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner));
+#ifdef _WIN32
     EXPECT_FALSE(MayWrite(file));
+#else
+    if (::geteuid() != 0) {  // root may write whatever the permissions say
+        EXPECT_FALSE(MayWrite(file));
+    }
+#endif
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_FALSE(MayWrite(f.root.path() + QStringLiteral("/没有这个文件夹")));
 }
