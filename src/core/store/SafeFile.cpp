@@ -26,6 +26,39 @@ QString FileRead::reason() const {
     return {};
 }
 
+FileRead ReadOpenFile(const std::function<qint64(char* buffer, qint64 room)>& read, qint64 size, qint64 maxBytes) {
+    FileRead result;
+    if (size > maxBytes) {
+        result.problem = FileRead::TooLarge;
+        return result;
+    }
+    QByteArray bytes(size + 1, Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        if (total == bytes.size()) {
+            // The file grew since it was looked at; read on only up to the limit.
+            if (total > maxBytes)
+                break;
+            bytes.resize(qMin<qint64>(total * 2, maxBytes + 1));
+        }
+        const qint64 got = read(bytes.data() + total, bytes.size() - total);
+        if (got < 0) {
+            result.problem = FileRead::Unreadable;
+            return result;
+        }
+        if (got == 0)
+            break;
+        total += got;
+    }
+    if (total > maxBytes) {
+        result.problem = FileRead::TooLarge;
+        return result;
+    }
+    bytes.truncate(total);
+    result.bytes = std::move(bytes);
+    return result;
+}
+
 QString TemporaryNameFor(const QString& target) {
     static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QString name = target + u'.';

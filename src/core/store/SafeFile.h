@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <optional>
 
 #include "core/store/WriteResult.h"
@@ -32,6 +33,13 @@ struct FileRead {
 // at most maxBytes long. A pipe, a device or a folder is never opened for
 // reading, so nothing waits for a writer or reads without end.
 FileRead ReadRegularFile(const QString& path, qint64 maxBytes);
+
+// The rest of a file opened to read: read(buffer, room) fills at most room
+// bytes and gives their number, 0 at the end, or less than 0 on a failure.
+// size is what the file held when it was looked at; it may have grown
+// since, so reading goes on, but only up to maxBytes. (For the systems'
+// own ReadRegularFile.)
+FileRead ReadOpenFile(const std::function<qint64(char* buffer, qint64 room)>& read, qint64 size, qint64 maxBytes);
 
 // What changes whenever a file is replaced or rewritten: a copy over it, a
 // move onto its name, a write in place, even one that restores its size and

@@ -127,34 +127,16 @@ FileRead ReadRegularFile(const QString& path, qint64 maxBytes) {
         result.problem = FileRead::NotRegular;
         return result;
     }
-    QByteArray bytes(qMin<qint64>(info.st_size, maxBytes) + 1, Qt::Uninitialized);
-    qint64 total = 0;
-    for (;;) {
-        if (total == bytes.size()) {
-            // The file grew since it was looked at; read on only up to the limit.
-            if (total > maxBytes)
-                break;
-            bytes.resize(qMin<qint64>(total * 2, maxBytes + 1));
-        }
-        const ssize_t got = ::read(fd, bytes.data() + total, static_cast<size_t>(bytes.size() - total));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            ::close(fd);
-            result.problem = FileRead::Unreadable;
-            return result;
-        }
-        if (got == 0)
-            break;
-        total += got;
-    }
+    result = ReadOpenFile(
+        [fd](char* buffer, qint64 room) -> qint64 {
+            for (;;) {
+                const ssize_t got = ::read(fd, buffer, static_cast<size_t>(room));
+                if (got >= 0 || errno != EINTR)
+                    return got;
+            }
+        },
+        info.st_size, maxBytes);
     ::close(fd);
-    if (total > maxBytes) {
-        result.problem = FileRead::TooLarge;
-        return result;
-    }
-    bytes.truncate(total);
-    result.bytes = std::move(bytes);
     return result;
 }
 

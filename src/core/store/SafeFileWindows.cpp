@@ -184,31 +184,13 @@ FileRead ReadRegularFile(const QString& path, qint64 maxBytes) {
     } else if (size > maxBytes) {
         result.problem = FileRead::TooLarge;
     } else {
-        // Read on past the size (the file may have grown) up to the limit.
-        QByteArray bytes(size + 1, Qt::Uninitialized);
-        qint64 total = 0;
-        for (;;) {
-            if (total == bytes.size()) {
-                if (total > maxBytes)
-                    break;
-                bytes.resize(qMin<qint64>(total * 2, maxBytes + 1));
-            }
-            DWORD got = 0;
-            const DWORD chunk = static_cast<DWORD>(qMin<qint64>(bytes.size() - total, 1 << 30));
-            if (!ReadFile(file, bytes.data() + total, chunk, &got, nullptr)) {
-                result.problem = FileRead::Unreadable;
-                break;
-            }
-            if (got == 0)
-                break;
-            total += got;
-        }
-        if (result.problem == FileRead::None && total > maxBytes)
-            result.problem = FileRead::TooLarge;
-        if (result.problem == FileRead::None) {
-            bytes.truncate(total);
-            result.bytes = std::move(bytes);
-        }
+        result = ReadOpenFile(
+            [file](char* buffer, qint64 room) -> qint64 {
+                DWORD got = 0;
+                const DWORD chunk = static_cast<DWORD>(qMin<qint64>(room, 1 << 30));
+                return ReadFile(file, buffer, chunk, &got, nullptr) ? qint64(got) : -1;
+            },
+            size, maxBytes);
     }
     CloseHandle(file);
     return result;
