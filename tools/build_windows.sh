@@ -191,7 +191,8 @@ start_wine() {
     WINE=$(command -v wine64 || true)
     [[ -n "$WINE" ]] || WINE=$(command -v wine || true)
     [[ -n "$WINE" && -x /usr/bin/wineboot && -x /usr/bin/wineserver ]] || return 1
-    export WINEPREFIX="$WINE_PREFIX_DIR" WINEARCH=win64 WINEDEBUG=-all
+    # No .NET (mono) nor HTML (gecko) engines: wineboot would offer to fetch them.
+    export WINEPREFIX="$WINE_PREFIX_DIR" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     mkdir -p "$WINEPREFIX"
     # A server kept running while the tests start one process after another.
     wineserver -p || return 1
