@@ -146,16 +146,21 @@ build_qt() {
         return 0
     fi
     echo "Building the Windows Qt into $QT_PREFIX (about 20 minutes on two idle cores)"
-    rm -rf "$QT_PREFIX" "$build"
     mkdir -p "$QT_PREFIX"
     # The installed Qt records the toolchain file's path: a copy inside the
     # Qt's own folder stays valid as long as the Qt does.
     cp "$TOOLCHAIN" "$QT_PREFIX/mingw-w64.cmake"
-    cmake -S "$QT_SRC" -B "$build" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$QT_PREFIX/mingw-w64.cmake" \
-        -DCMAKE_INSTALL_PREFIX="$QT_PREFIX" "${QT_SWITCHES[@]}" >"$CACHE/qt-configure-$QT_KEY.log" 2>&1 ||
-        { tail -n 40 "$CACHE/qt-configure-$QT_KEY.log" >&2; return 1; }
-    nice cmake --build "$build" -j"$JOBS"
+    # A build an earlier run left unfinished goes on where it stopped.
+    if [[ ! -f "$build/build.ninja" ]]; then
+        rm -rf "$build"
+        cmake -S "$QT_SRC" -B "$build" -G Ninja \
+            -DCMAKE_TOOLCHAIN_FILE="$QT_PREFIX/mingw-w64.cmake" \
+            -DCMAKE_INSTALL_PREFIX="$QT_PREFIX" "${QT_SWITCHES[@]}" >"$CACHE/qt-configure-$QT_KEY.log" 2>&1 ||
+            { tail -n 40 "$CACHE/qt-configure-$QT_KEY.log" >&2; rm -rf "$build"; return 1; }
+    fi
+    # Qt's own headers warn at length under mingw: the log keeps them.
+    nice cmake --build "$build" -j"$JOBS" >"$CACHE/qt-build-$QT_KEY.log" 2>&1 ||
+        { grep -B5 -A20 -m3 'error' "$CACHE/qt-build-$QT_KEY.log" >&2; return 1; }
     cmake --install "$build" >/dev/null
     printf '%s\n' "${QT_SWITCHES[@]}" >"$QT_DONE"
     rm -rf "$build"
