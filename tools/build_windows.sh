@@ -174,13 +174,13 @@ build_core() {
     if [[ -f "$BUILD/CMakeCache.txt" ]] && ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$toolchain" "$BUILD/CMakeCache.txt"; then
         rm -rf "$BUILD"
     fi
-    if [[ ! -f "$BUILD/build.ninja" ]]; then
-        cmake -S "$ROOT" -B "$BUILD" -G Ninja \
-            -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-            -DCMAKE_BUILD_TYPE=Release \
-            -DQUILLARO_GUI=OFF -DQUILLARO_TESTS=ON -DQUILLARO_BENCH=OFF -DQUILLARO_WERROR=ON \
-            -DQUILLARO_GTEST_SOURCE=/usr/src/googletest >/dev/null
-    fi
+    # -O2 as the Linux build: gcc 12 warns falsely at -O3 (-Wrestrict in
+    # std::string's operator+).
+    cmake -S "$ROOT" -B "$BUILD" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+        -DQUILLARO_GUI=OFF -DQUILLARO_TESTS=ON -DQUILLARO_BENCH=OFF -DQUILLARO_WERROR=ON \
+        -DQUILLARO_GTEST_SOURCE=/usr/src/googletest >/dev/null
     nice cmake --build "$BUILD" -j"$JOBS" --target quillaro_core unit_tests
 }
 
