@@ -200,8 +200,14 @@ start_wine() {
     export WINEPREFIX="$WINE_PREFIX_DIR" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     mkdir -p "$WINEPREFIX"
     # A server kept running while the tests start one process after another.
-    wineserver -p || return 1
-    [[ -f "$WINEPREFIX/system.reg" ]] || wineboot -i >/dev/null 2>&1 || return 1
+    wineserver -p </dev/null >/dev/null 2>&1 || return 1
+    # Made when new, started otherwise: the services it starts keep running
+    # with the server, so they must not hold this script's output open.
+    if [[ -f "$WINEPREFIX/system.reg" ]]; then
+        wineboot </dev/null >/dev/null 2>&1 || return 1
+    else
+        wineboot -i </dev/null >/dev/null 2>&1 || return 1
+    fi
     [[ "$("$WINE" cmd.exe /c echo quillaro-wine-ok 2>/dev/null | tr -d '\r')" == quillaro-wine-ok ]]
 }
 run_unit_tests() {

@@ -17,6 +17,28 @@ UINT codePage() {
     return page;
 }
 
+// The length of bytes without a character cut off at its end (a lead byte
+// alone, or two or three bytes of a four-byte one). Qt's decoder waits for
+// the rest of such a character and so leaves it out; Windows' would make a
+// character of it.
+qsizetype wholeLength(const QByteArray& bytes) {
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte < 0x81 || byte == 0xff) {
+            ++i;
+            continue;
+        }
+        const bool fourBytes = i + 1 < n && bytes[i + 1] >= '0' && bytes[i + 1] <= '9';
+        const qsizetype length = fourBytes ? 4 : 2;
+        if (i + length > n)
+            return i;
+        i += length;
+    }
+    return n;
+}
+
 }  // namespace
 
 QByteArray EncodeGb18030(const QString& text) {
@@ -36,7 +58,9 @@ QByteArray EncodeGb18030(const QString& text) {
 QString DecodeGb18030(const QByteArray& bytes) {
     if (bytes.isEmpty())
         return QString();
-    const int length = static_cast<int>(bytes.size());
+    const int length = static_cast<int>(wholeLength(bytes));
+    if (length == 0)
+        return QString();
     const int size = MultiByteToWideChar(codePage(), 0, bytes.constData(), length, nullptr, 0);
     if (size <= 0)
         return QString();
