@@ -200,7 +200,8 @@ start_wine() {
     export WINEPREFIX="$WINE_PREFIX_DIR" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     mkdir -p "$WINEPREFIX"
     # A server kept running while the tests start one process after another.
-    wineserver -p </dev/null >/dev/null 2>&1 || return 1
+    # (It fails when one runs already for this prefix: that one serves.)
+    wineserver -p </dev/null >/dev/null 2>&1 || true
     # Made when new, started otherwise: the services it starts keep running
     # with the server, so they must not hold this script's output open.
     if [[ -f "$WINEPREFIX/system.reg" ]]; then

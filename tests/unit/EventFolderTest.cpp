@@ -118,8 +118,11 @@ TEST(EventFolder, AFolderThatCannotBeMadeIsTold) {
 TEST(EventFolder, FilesAreNeverKeptInTheSystemsFolders) {
     Folders f;
     EXPECT_TRUE(MayKeepFilesIn(f.exe()));
+#ifndef _WIN32
+    // (Linux's system folders; under wine /usr is the host's, on drive Z:.)
     EXPECT_FALSE(MayKeepFilesIn(QStringLiteral("/usr/bin")));
     EXPECT_FALSE(MayKeepFilesIn(QStringLiteral("/usr/local/bin/../bin")));
+#endif
     EXPECT_FALSE(MayKeepFilesIn(f.root.path() + QStringLiteral("/没有这个文件夹")));
 #ifndef _WIN32
     if (::geteuid() != 0) {
