@@ -3,20 +3,27 @@
 // read-only mount is: for the administrator (who may write whatever the
 // permissions say) a read-only bind mount of the folder on itself, for
 // anyone else the folder's write permission taken away. When neither can be
-// done, skipReason() says why.
+// done, skipReason() says why (on Windows, always: neither is there).
 #include <QFile>
 #include <QString>
 #include <cerrno>
 #include <cstring>
 #include <string>
+#ifndef _WIN32
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace quillaro::test {
 
 class ReadOnlyFolder {
 public:
+#ifdef _WIN32
+    explicit ReadOnlyFolder(const QString&)
+        : skipReason_("Windows makes no folder read-only by mount or permission bits (its folders' read-only "
+                      "attribute does not stop writing in them)") {}
+#else
     explicit ReadOnlyFolder(const QString& folder) : path_(QFile::encodeName(folder)) {
         if (::geteuid() != 0) {
             if (::chmod(path_.constData(), 0555) != 0) {
@@ -40,6 +47,7 @@ public:
         if (chmodded_)
             ::chmod(path_.constData(), 0700);
     }
+#endif
     ReadOnlyFolder(const ReadOnlyFolder&) = delete;
     ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
 

@@ -7,12 +7,11 @@
 // Every other line is written through DrawJournal::append; the ones between
 // go out in three separate writes a millisecond apart, as a power cut in the
 // middle of a line would leave them, so that a kill can cut one.
+#include <QFile>
 #include <QString>
 #include <QThread>
 
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "core/store/DrawJournal.h"
 #include "support/JournalLineFor.h"
@@ -23,13 +22,13 @@ using quillaro::test::JournalLineFor;
 namespace {
 
 void report(qint64 serial) {
-    const QByteArray text = QByteArray::number(serial) + '\n';
-    (void)::write(1, text.constData(), static_cast<size_t>(text.size()));
+    std::printf("%lld\n", static_cast<long long>(serial));
+    std::fflush(stdout);
 }
 
-bool writeAll(int fd, const char* data, qsizetype size) {
+bool writeAll(QFile& file, const char* data, qsizetype size) {
     while (size > 0) {
-        const ssize_t put = ::write(fd, data, static_cast<size_t>(size));
+        const qint64 put = file.write(data, size);
         if (put <= 0)
             return false;
         data += put;
@@ -58,18 +57,19 @@ int main(int argc, char** argv) {
         // In pieces: the file ends with a whole line now.
         const qint64 serial = whole.serial + 1;
         const QByteArray line = DrawJournal::format(JournalLineFor(serial));
-        const int fd = ::open(files.journalFile().toLocal8Bit().constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
-        if (fd < 0)
+        // Unbuffered: each piece is a write of its own.
+        QFile file(files.journalFile());
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
             return 1;
         const qsizetype third = line.size() / 3;
         const qsizetype cuts[] = {0, third, 2 * third, line.size()};
         for (int i = 0; i < 3; ++i) {
-            if (!writeAll(fd, line.constData() + cuts[i], cuts[i + 1] - cuts[i]))
+            if (!writeAll(file, line.constData() + cuts[i], cuts[i + 1] - cuts[i]))
                 return 1;
             if (i < 2)
                 QThread::msleep(1);
         }
-        ::close(fd);
+        file.close();
         report(serial);
     }
 }

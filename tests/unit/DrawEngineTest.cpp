@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include "support/ProcStatus.h"
 
 #include <sys/resource.h>
+#endif
 
 #include <QDir>
 #include <QFile>
@@ -394,6 +396,7 @@ TEST(HugeCounts, EightTimesTwoBillionUnitsDrawEverySlotFairly) {
         << " " << wins[6] << " " << wins[7];
 }
 
+#ifndef _WIN32
 namespace {
 // Virtual memory in use now, in bytes.
 uint64_t virtualMemoryBytes() { return static_cast<uint64_t>(test::ProcStatusKb("VmSize")) * 1024; }
@@ -418,7 +421,14 @@ uint64_t virtualMemoryBytes() { return static_cast<uint64_t>(test::ProcStatusKb(
 }
 }  // namespace
 
+#endif
+
 TEST(HugeCountsDeathTest, NoMemoryInProportionToTheCounts) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no limit on a process's address space (setrlimit RLIMIT_AS) to catch a box "
+                    "that grows with the counts";
+#else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(drawHugeBoxWithCappedMemory(), ::testing::ExitedWithCode(0), "");
+#endif
 }

@@ -10,7 +10,9 @@
 #include <QSet>
 #include <QThread>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include "core/draw/DrawRecords.h"
 #include "core/store/DrawJournal.h"
@@ -211,13 +213,16 @@ TEST(DrawJournal, AJournalThatCannotBeWrittenSaysWhyAndBlocksNothing) {
     EXPECT_FALSE(result.reason.isEmpty());
     EXPECT_FALSE(journal.read().readable);
     ASSERT_TRUE(QDir().rmdir(dir.path(kJournal)));
-    // A pipe with nobody reading: refused at once, not waited on.
+#ifndef _WIN32
+    // A pipe with nobody reading: refused at once, not waited on. (Windows
+    // has no pipes in a folder.)
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.path(kJournal)).constData(), 0600), 0);
     result = journal.append(e);
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.reason.isEmpty());
     EXPECT_EQ(journal.nextSerial(), 1);
     EXPECT_FALSE(journal.read().readable);
+#endif
 }
 
 TEST(DrawJournal, TheLandingToUndoIsTheLastNotYetUndoneSinceTheLastClearing) {
@@ -307,6 +312,8 @@ TEST(DrawRecords, LinesCarryModeUnitsLeftAndCountsAfterTheEvent) {
 // same file: after every kill the journal reads back as whole lines with the
 // serials 1, 2, 3 ... each exactly as written, every line the writer saw
 // finished among them; cut lines are skipped and never taken for whole ones.
+// (On Windows the kill is TerminateProcess, and fewer runs: a process start
+// under wine takes a tenth of a second or more.)
 TEST(DrawJournal, AWriterKilledAtRandomMomentsLeavesOnlyWholeLinesBehind) {
     TempEventFolder dir;
     const DrawJournal journal(dir.files());
@@ -315,7 +322,11 @@ TEST(DrawJournal, AWriterKilledAtRandomMomentsLeavesOnlyWholeLinesBehind) {
     qint64 lastSeen = 0;
     QElapsedTimer clock;
     clock.start();
+#ifdef _WIN32
+    constexpr int kRuns = 60;
+#else
     constexpr int kRuns = 300;
+#endif
     for (int run = 0; run < kRuns; ++run) {
         SCOPED_TRACE(run);
         QProcess writer;
@@ -349,7 +360,7 @@ TEST(DrawJournal, AWriterKilledAtRandomMomentsLeavesOnlyWholeLinesBehind) {
         EXPECT_EQ(journal.nextSerial(), count + 1);
     }
     // The kills did cut lines, and the writers got on between them.
-    EXPECT_GT(cutTails, 10);
+    EXPECT_GT(cutTails, kRuns / 30);
     EXPECT_GT(lastSeen, kRuns);
     std::printf("%d runs, %lld whole lines, %d cut tails, %lld ms\n", kRuns, static_cast<long long>(lastSeen),
                 cutTails, static_cast<long long>(clock.elapsed()));

@@ -5,9 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include "core/store/EventFolder.h"
+#include "core/store/SafeFile.h"
 
 namespace quillaro {
 namespace {
@@ -115,9 +118,13 @@ TEST(EventFolder, AFolderThatCannotBeMadeIsTold) {
 TEST(EventFolder, FilesAreNeverKeptInTheSystemsFolders) {
     Folders f;
     EXPECT_TRUE(MayKeepFilesIn(f.exe()));
+#ifndef _WIN32
+    // (Linux's system folders; under wine /usr is the host's, on drive Z:.)
     EXPECT_FALSE(MayKeepFilesIn(QStringLiteral("/usr/bin")));
     EXPECT_FALSE(MayKeepFilesIn(QStringLiteral("/usr/local/bin/../bin")));
+#endif
     EXPECT_FALSE(MayKeepFilesIn(f.root.path() + QStringLiteral("/没有这个文件夹")));
+#ifndef _WIN32
     if (::geteuid() != 0) {
         // The administrator may write anywhere; for everyone else a
         // read-only folder is not the place.
@@ -125,6 +132,32 @@ TEST(EventFolder, FilesAreNeverKeptInTheSystemsFolders) {
         EXPECT_FALSE(MayKeepFilesIn(f.exe()));
         QFile::setPermissions(f.exe(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+#endif
+}
+
+// Whether a folder or file may be written (on Windows found by making a
+// file in the folder): the answer leaves nothing behind, and a read-only
+// file (Windows: its read-only attribute) may not be written.
+TEST(EventFolder, MayWriteLeavesNothingAndRefusesAReadOnlyFile) {
+    Folders f;
+    EXPECT_TRUE(MayWrite(f.exe()));
+    EXPECT_EQ(QDir(f.exe()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList());
+    const QString file = f.exe() + QStringLiteral("/config.a");
+    QFile made(file);
+    ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    made.close();
+    EXPECT_TRUE(MayWrite(file));
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner));
+#ifdef _WIN32
+    EXPECT_FALSE(MayWrite(file));
+#else
+    if (::geteuid() != 0) {  // root may write whatever the permissions say
+        EXPECT_FALSE(MayWrite(file));
+    }
+#endif
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_FALSE(MayWrite(f.root.path() + QStringLiteral("/没有这个文件夹")));
 }
 
 }  // namespace

@@ -5,26 +5,33 @@
 
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <cerrno>
 #include <csignal>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+#ifndef _WIN32
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include "core/draw/DrawEngine.h"
 #include "core/store/FileCopy.h"
 #include "core/store/FolderLock.h"
+#include "core/store/ProgramFiles.h"
 #include "core/store/ResultsStore.h"
 #include "core/store/SafeFile.h"
 #include "core/store/SettingsStore.h"
 #include "core/draw/DrawRecords.h"
+#ifndef _WIN32
 #include "support/ReadOnlyFolder.h"
+#endif
 #include "support/TempEventFolder.h"
 #include "support/ScriptedHost.h"
 
@@ -39,6 +46,9 @@ QString S(const char16_t* s) { return QString::fromUtf16(s); }
 // root (as in CI); elsewhere the test says why it is skipped.
 class FullDisk {
 public:
+#ifdef _WIN32
+    FullDisk() : skipReason_("a small disk of its own is a tmpfs mount, which Windows does not have") {}
+#else
     FullDisk() {
         if (geteuid() != 0) {
             skipReason_ = "mounting a small tmpfs needs root";
@@ -54,6 +64,7 @@ public:
         if (mounted_)
             ::umount2(QFile::encodeName(dir_.path("")).constData(), MNT_DETACH);
     }
+#endif
 
     const TempEventFolder& dir() const { return dir_; }
     bool mounted() const { return mounted_; }
@@ -214,18 +225,23 @@ TEST(AppendingFile, AddsAtTheEndMakesAMissingFileAndRefusesWhatIsNoFile) {
         AppendingFile file(dir.path("log"));
         ASSERT_TRUE(file.open());
         EXPECT_EQ(file.sizeAtOpen(), 4);
-        // What is there can be read before appending.
-        char first = 0;
-        ASSERT_EQ(::pread(file.descriptor(), &first, 1, 0), 1);
-        EXPECT_EQ(first, 'a');
+        // What is there can be read before appending, wherever it is.
+        EXPECT_EQ(file.readAt(1, 2), QByteArray("bc"));
+        EXPECT_FALSE(file.readAt(3, 2)) << "a read past the end is no whole read";
         ASSERT_TRUE(file.append("ef"));
+        EXPECT_EQ(file.readAt(0, 6), QByteArray("abcdef"));
     }
     EXPECT_EQ(dir.readBytes("log"), QByteArray("abcdef"));
 
     // A folder, and a pipe nobody reads: refused at once, not waited on.
+    // (Windows has no pipes in a folder.)
     ASSERT_TRUE(QDir().mkpath(dir.path("folder")));
+    std::vector<const char*> strange{"folder"};
+#ifndef _WIN32
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.path("pipe")).constData(), 0600), 0);
-    for (const char* name : {"folder", "pipe"}) {
+    strange.push_back("pipe");
+#endif
+    for (const char* name : strange) {
         AppendingFile file(dir.path(name));
         const WriteResult opened = file.open();
         EXPECT_FALSE(opened.ok) << name;
@@ -300,11 +316,15 @@ TEST(StrangeSettingsFiles, AreLeftAloneWithAReason) {
         std::function<void(const QString& path)> make;
         QString reason;
     };
+    // (Windows has neither devices nor pipes in a folder, and its links are
+    // shortcut files: the folder and the large file only.)
     const Case cases[] = {
+#ifndef _WIN32
         {"link to /dev/zero", [](const QString& p) { QFile::link("/dev/zero", p); }, reasons::kNotRegularFile},
         {"link to /dev/urandom", [](const QString& p) { QFile::link("/dev/urandom", p); }, reasons::kNotRegularFile},
         {"pipe", [](const QString& p) { ASSERT_EQ(mkfifo(QFile::encodeName(p).constData(), 0644), 0); },
          reasons::kNotRegularFile},
+#endif
         {"folder", [](const QString& p) { QDir().mkdir(p); }, reasons::kNotRegularFile},
         {"over 1 MB", [](const QString& p) {
              QFile f(p);
@@ -335,6 +355,10 @@ TEST(StrangeSettingsFiles, AreLeftAloneWithAReason) {
 }
 
 TEST(StrangeSettingsFiles, AnUnreadableFileIsNotReplaced) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows keeps no read permission that QFile::setPermissions could take away (only the "
+                    "read-only attribute)";
+#else
     if (geteuid() == 0)
         GTEST_SKIP() << "root reads every file";
     TempEventFolder dir;
@@ -343,6 +367,7 @@ TEST(StrangeSettingsFiles, AnUnreadableFileIsNotReplaced) {
     EXPECT_FALSE(WriteSetting(dir.files().settingsFile(), "zbt", "k", "w"));
     QFile::setPermissions(dir.path("config.a"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(dir.readBytes("config.a"), QByteArray("[zbt]\r\nk=v\r\n"));
+#endif
 }
 
 // Temporary files of our own naming go; anything else stays.
@@ -365,6 +390,8 @@ TEST(LeftoverTemporaries, OnlyOurOwnAreRemoved) {
 }
 
 // ---- The folder lock
+
+#ifndef _WIN32
 
 namespace {
 
@@ -537,3 +564,89 @@ TEST(FolderLock, ASecondCopyIsRefusedOnAFullDiskAndOnAReadOnlyFolder) {
         EXPECT_EQ(second.code, kHeldByAnother) << second.how;
     }
 }
+#else
+// The folder lock on Windows: a file in the folder held open without
+// sharing (FolderLockWindows.cpp).
+
+namespace {
+
+// folder_locker, started on folder: it prints the outcome of its lock and,
+// once it holds it, keeps it until it is killed.
+struct Locker {
+    QProcess process;
+    explicit Locker(const QString& folder) { process.start(QStringLiteral(QUILLARO_FOLDER_LOCKER), {folder}); }
+    ~Locker() {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    QByteArray outcome() {
+        if (!process.waitForStarted(10000))
+            return "not started: " + process.errorString().toUtf8();
+        while (!process.canReadLine() && process.waitForReadyRead(10000)) {
+        }
+        return process.readLine().trimmed();
+    }
+};
+
+}  // namespace
+
+// One copy per folder, whatever spelling of its path names it (Windows'
+// names ignore case and take either slash); a copy that is killed lets go;
+// the lock's file goes with the lock.
+TEST(FolderLock, OneHolderAtATimeAndDeadHoldersDoNotCount) {
+    TempEventFolder dir;
+    {
+        FolderLock first(dir.path(""));
+        ASSERT_EQ(first.lock(), FolderLock::Outcome::Locked);
+        FolderLock second(QDir::toNativeSeparators(QDir::cleanPath(dir.path(""))).toUpper());
+        EXPECT_EQ(second.lock(), FolderLock::Outcome::HeldByAnother);
+        Locker other(dir.path(""));
+        EXPECT_EQ(other.outcome(), "HeldByAnother");
+    }
+    EXPECT_EQ(entries(dir.path("")), QStringList());
+    {
+        Locker killed(dir.path(""));
+        ASSERT_EQ(killed.outcome(), "Locked");
+        killed.process.kill();
+        ASSERT_TRUE(killed.process.waitForFinished(5000));
+    }
+    FolderLock next(dir.path(""));
+    EXPECT_EQ(next.lock(), FolderLock::Outcome::Locked);
+}
+
+// What is left at the lock's name: a file (a copy that ended where the
+// system did not delete it) is taken over; a folder cannot be opened as the
+// lock and the run goes on unlocked, at once, not waiting on it.
+TEST(FolderLock, StrangeFilesAtTheLockNameNeitherBlockNorFoolIt) {
+    {
+        SCOPED_TRACE("a file left behind");
+        TempEventFolder dir;
+        dir.writeBytes(kFolderLockFileName, "left");
+        FolderLock first(dir.path(""));
+        ASSERT_EQ(first.lock(), FolderLock::Outcome::Locked);
+        FolderLock second(dir.path(""));
+        EXPECT_EQ(second.lock(), FolderLock::Outcome::HeldByAnother);
+    }
+    {
+        SCOPED_TRACE("a folder");
+        TempEventFolder dir;
+        ASSERT_TRUE(QDir().mkpath(dir.path(kFolderLockFileName)));
+        QElapsedTimer clock;
+        clock.start();
+        FolderLock first(dir.path(""));
+        EXPECT_EQ(first.lock(), FolderLock::Outcome::NotLockable);
+        EXPECT_LT(clock.elapsed(), 5000);
+    }
+    {
+        SCOPED_TRACE("no folder");
+        TempEventFolder dir;
+        FolderLock lock(dir.path("missing"));
+        EXPECT_EQ(lock.lock(), FolderLock::Outcome::Unopenable);
+    }
+}
+
+TEST(FolderLock, ASecondCopyIsRefusedOnAFullDiskAndOnAReadOnlyFolder) {
+    GTEST_SKIP() << "the Windows lock is a file in the folder, so a full disk or a read-only folder cannot be "
+                    "locked there (NotLockable: the run goes on); neither can be made here without a mount";
+}
+#endif

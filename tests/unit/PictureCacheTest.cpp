@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QImage>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "support/TempEventFolder.h"
 #include "core/picture/Picture.h"
 
@@ -45,7 +49,13 @@ TEST(PictureCache, AReplacedFileIsDecodedAgainHoweverItWasReplaced) {
              ASSERT_TRUE(file.open(QIODevice::ReadWrite));
              ASSERT_TRUE(file.setFileTime(QFileInfo(path).lastModified(), QFileDevice::FileModificationTime));
              file.close();
+#ifdef _WIN32
+             // (Windows' rename does not replace a file; its move does.)
+             ASSERT_TRUE(MoveFileExW(reinterpret_cast<const wchar_t*>(other.utf16()),
+                                     reinterpret_cast<const wchar_t*>(path.utf16()), MOVEFILE_REPLACE_EXISTING));
+#else
              ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+#endif
          }},
     };
     for (const Case& c : cases) {

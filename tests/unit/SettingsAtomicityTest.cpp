@@ -5,11 +5,14 @@
 
 #include <QFile>
 #include <atomic>
+#include <thread>
+#ifndef _WIN32
 #include <csignal>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
+#endif
 
+#include "core/store/SafeFile.h"
 #include "core/store/SettingsStore.h"
 #include "support/TempEventFolder.h"
 
@@ -21,12 +24,15 @@ constexpr int kKeys = 10;
 
 QString keyName(int k) { return QStringLiteral("k%1").arg(k); }
 
-// Whether the file exists and holds all keys.
+// Whether the file exists and holds all keys, read as the program reads it
+// (on Windows that open lets a save replace the file while it is read; one
+// that does not, QFile's, holds off the save and may itself be refused
+// while the save replaces the file).
 bool isComplete(const QString& file) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
+    const FileRead read = ReadRegularFile(file, kMaxSettingsFileBytes);
+    if (!read.ok())
         return false;
-    const QByteArray content = f.readAll();
+    const QByteArray& content = read.bytes;
     for (int k = 0; k < kKeys; ++k)
         if (!ini::FindValue(content, "zbt", keyName(k)))
             return false;
@@ -55,15 +61,24 @@ TEST(SettingsAtomicity, AReaderNeverSeesATornFile) {
     });
     // Values of changing length, so an in-place rewrite would shift every
     // later key and a torn read would lose some of them.
-    for (int i = 1; i <= 400; ++i)
-        ASSERT_TRUE(WriteSetting(file, "zbt", keyName(i % kKeys), QString(i % 7 * 300, u'y')));
+    QString failed;  // why a write failed: the reader is stopped before the test fails
+    for (int i = 1; i <= 400 && failed.isNull(); ++i) {
+        const WriteResult written = WriteSetting(file, "zbt", keyName(i % kKeys), QString(i % 7 * 300, u'y'));
+        if (!written)
+            failed = written.reason;
+    }
     done = true;
     reader.join();
+    EXPECT_TRUE(failed.isNull()) << failed.toStdString();
     EXPECT_EQ(torn.load(), 0);
     EXPECT_GT(reads.load(), 0);
 }
 
 TEST(SettingsAtomicity, KillingAWriterLeavesACompleteFile) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the writer is a fork() of this process, which Windows cannot make (a killed writer is "
+                    "tested there through the journal's writer, AWriterKilledAtRandomMomentsLeavesOnlyWholeLinesBehind)";
+#else
     TempEventFolder dir;
     const QString file = dir.files().settingsFile();
     seedKeys(file);
@@ -79,4 +94,5 @@ TEST(SettingsAtomicity, KillingAWriterLeavesACompleteFile) {
         waitpid(child, nullptr, 0);
         ASSERT_TRUE(isComplete(file)) << "round " << round;
     }
+#endif
 }

@@ -2,6 +2,7 @@
 
 #include "core/store/SettingsStore.h"
 #include "core/text/Messages.h"
+#include "core/text/Gb18030.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/TempEventFolder.h"
 
@@ -115,7 +116,7 @@ TEST(WriteSetting, RewritesAnExistingLineInPlace) {
 TEST(WriteSetting, RoundTripsTextsThroughGbkBytes) {
     TempEventFolder dir;
     const QString file = dir.files().settingsFile();
-    const QString values[] = {S(u"某某大卖场购物有奖活动"), S(u"--- 现场抽奖仪式 ---"), S(u"€ 𠀀 emoji 🎉"), QString()};
+    const QString values[] = {S(u"某某大卖场购物有奖活动"), S(u"--- 现场抽奖仪式 ---"), QString()};
     for (const QString& v : values) {
         ASSERT_TRUE(WriteSetting(file, "zbt", S(u"主标题"), v));
         EXPECT_EQ(ReadSetting(file, "zbt", S(u"主标题")), v);
@@ -126,6 +127,18 @@ TEST(WriteSetting, RoundTripsTextsThroughGbkBytes) {
     // A blank-padded subtitle comes back trimmed.
     ASSERT_TRUE(WriteSetting(file, "zbt", S(u"副标题"), S(u" 副 ")));
     EXPECT_EQ(ReadSetting(file, "zbt", S(u"副标题")), S(u"副"));
+}
+
+// What GBK lacks goes through GB18030's four-byte characters.
+TEST(WriteSetting, RoundTripsTextsOutsideGbk) {
+    if (!HasWholeGb18030())
+        GTEST_SKIP() << "this system has no code page 54936 (wine 8 has only 936, GBK): characters outside GBK "
+                        "would be written as \"?\"";
+    TempEventFolder dir;
+    const QString file = dir.files().settingsFile();
+    const QString v = S(u"€ 𠀀 emoji 🎉");
+    ASSERT_TRUE(WriteSetting(file, "zbt", S(u"主标题"), v));
+    EXPECT_EQ(ReadSetting(file, "zbt", S(u"主标题")), v);
 }
 
 TEST(WriteSetting, KeepsForeignBytesOfOtherLines) {

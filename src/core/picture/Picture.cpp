@@ -15,10 +15,8 @@
 #include <thread>
 #include <vector>
 #include <mutex>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
+#include "core/picture/ThreadPriority.h"
 #include "core/store/SafeFile.h"
 
 namespace quillaro {
@@ -245,8 +243,7 @@ private:
         std::atomic<bool>* closing = &closing_;
         pool_.start([progress, path, bytes, before, closing, &decoding] {
             // Behind the user-interface thread whenever both want the core.
-            static thread_local const bool lowered =
-                setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 5) == 0;
+            static thread_local const bool lowered = LowerThisThreadsPriority();
             Q_UNUSED(lowered);
             // Nobody waits for it any more once this is its last holder: the
             // file was replaced, or the program is ending.

@@ -5,10 +5,6 @@
 
 #include <array>
 #include <functional>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/store/SafeFile.h"
 #include "core/text/TimeText.h"
@@ -167,32 +163,20 @@ QString textOf(QByteArrayView field) {
     return decoder.decode(field.startsWith(kTextMark) ? field.sliced(1) : field);
 }
 
-// Reads size bytes at offset, whole, or nothing.
-std::optional<QByteArray> readAt(int fd, qint64 offset, qint64 size) {
-    QByteArray bytes(size, Qt::Uninitialized);
-    qint64 got = 0;
-    while (got < size) {
-        const ssize_t r = ::pread(fd, bytes.data() + got, static_cast<size_t>(size - got), offset + got);
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0)
-            return std::nullopt;
-        got += r;
-    }
-    return bytes;
-}
+// Reads size bytes of an open file at offset, whole, or nothing.
+using ReadAt = std::function<std::optional<QByteArray>(qint64 offset, qint64 size)>;
 
 // Calls visit with each whole journal line of the open file of the given
 // size, the last first, until visit returns false. The file is read from
 // its end in pieces, so finding something near the end reads little of it.
 // False when the file could not be read.
-bool scanBackward(int fd, qint64 size, const std::function<bool(JournalEntry&&)>& visit) {
+bool scanBackward(const ReadAt& readAt, qint64 size, const std::function<bool(JournalEntry&&)>& visit) {
     constexpr qint64 kPiece = 256 * 1024;
     qint64 piece = kPiece;
     qint64 end = size;  // [0, end) is still to be looked at
     while (end > 0) {
         const qint64 start = qMax<qint64>(0, end - piece);
-        const std::optional<QByteArray> bytes = readAt(fd, start, end - start);
+        const std::optional<QByteArray> bytes = readAt(start, end - start);
         if (!bytes)
             return false;
         QByteArrayView view(*bytes);
@@ -230,35 +214,21 @@ bool scanBackward(int fd, qint64 size, const std::function<bool(JournalEntry&&)>
     return true;
 }
 
-// Opens the journal to read, refusing anything but a regular file; -1 with
-// the reason when it cannot, -2 when it is missing.
-int openToRead(const QString& path, QString& reason, qint64& size) {
-    const int fd = ::open(NativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            return -2;
-        reason = ReasonForErrno(errno);
-        return -1;
-    }
-    struct stat info{};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        reason = reasons::kNotRegularFile;
-        ::close(fd);
-        return -1;
-    }
-    size = info.st_size;
-    return fd;
-}
-
 // The serial of the last whole journal line of the open file, 0 when there
 // is none or it cannot be read.
-qint64 lastSerial(int fd, qint64 size) {
+qint64 lastSerial(const ReadAt& readAt, qint64 size) {
     qint64 serial = 0;
-    scanBackward(fd, size, [&serial](JournalEntry&& entry) {
+    scanBackward(readAt, size, [&serial](JournalEntry&& entry) {
         serial = entry.serial;
         return false;
     });
     return serial;
+}
+
+// Reads an open file (a ReadOnlyFile or an AppendingFile) at offsets.
+template <typename File>
+ReadAt readerOf(const File& file) {
+    return [&file](qint64 offset, qint64 size) { return file.readAt(offset, size); };
 }
 
 }  // namespace
@@ -433,29 +403,28 @@ JournalContents DrawJournal::read() const {
 }
 
 qint64 DrawJournal::nextSerial() const {
+    ReadOnlyFile file(path_);
     QString reason;
-    qint64 size = 0;
-    const int fd = openToRead(path_, reason, size);
-    if (fd < 0)
+    if (file.open(reason) != ReadOnlyFile::Opened::Yes)
         return 1;
-    const qint64 serial = lastSerial(fd, size);
-    ::close(fd);
+    const qint64 serial = lastSerial(readerOf(file), file.size());
     return serial < kMaxSerial ? serial + 1 : kMaxSerial;
 }
 
 bool DrawJournal::readBackward(const std::function<bool(JournalEntry&&)>& visit, QString* reason) const {
+    ReadOnlyFile file(path_);
     QString why;
-    qint64 size = 0;
-    const int fd = openToRead(path_, why, size);
-    if (fd == -2)
+    switch (file.open(why)) {
+    case ReadOnlyFile::Opened::Missing:
         return true;
-    if (fd < 0) {
+    case ReadOnlyFile::Opened::Failed:
         if (reason)
             *reason = why;
         return false;
+    case ReadOnlyFile::Opened::Yes:
+        break;
     }
-    const bool read = scanBackward(fd, size, visit);
-    ::close(fd);
+    const bool read = scanBackward(readerOf(file), file.size(), visit);
     if (!read && reason)
         *reason = reasons::kUnreadable;
     return read;
@@ -464,20 +433,23 @@ bool DrawJournal::readBackward(const std::function<bool(JournalEntry&&)>& visit,
 JournalScan DrawJournal::readForward(
     const std::function<void(const JournalEntry&, const JournalLineSpan&)>& visit) const {
     JournalScan scan;
-    qint64 size = 0;
-    const int fd = openToRead(path_, scan.reason, size);
-    if (fd == -2)
+    ReadOnlyFile file(path_);
+    switch (file.open(scan.reason)) {
+    case ReadOnlyFile::Opened::Missing:
         return scan;
-    if (fd < 0) {
+    case ReadOnlyFile::Opened::Failed:
         scan.readable = false;
         return scan;
+    case ReadOnlyFile::Opened::Yes:
+        break;
     }
+    const qint64 size = file.size();
     constexpr qint64 kPiece = 4 * 1024 * 1024;
     QByteArray carry;       // the start of a line the last piece cut
     qint64 carryStart = 0;  // where it begins in the file
     bool first = true;
     for (qint64 at = 0; at < size;) {
-        const std::optional<QByteArray> piece = readAt(fd, at, qMin(kPiece, size - at));
+        const std::optional<QByteArray> piece = file.readAt(at, qMin(kPiece, size - at));
         if (!piece) {
             scan.readable = false;
             scan.reason = reasons::kUnreadable;
@@ -518,7 +490,6 @@ JournalScan DrawJournal::readForward(
     // What follows the last line end was cut before it was whole.
     if (scan.readable && !carry.isEmpty())
         ++scan.skipped;
-    ::close(fd);
     return scan;
 }
 
@@ -553,7 +524,7 @@ WriteResult DrawJournal::append(JournalEntry& entry) const {
     AppendingFile file(path_);
     if (WriteResult opened = file.open(); !opened)
         return opened;
-    const int fd = file.descriptor();
+    const ReadAt readAt = readerOf(file);
     const qint64 size = file.sizeAtOpen();
 
     QByteArray bytes;
@@ -561,14 +532,14 @@ WriteResult DrawJournal::append(JournalEntry& entry) const {
         bytes = fileStart();
         entry.serial = 1;
     } else {
-        const std::optional<QByteArray> tail = readAt(fd, size - qMin<qint64>(2, size), qMin<qint64>(2, size));
+        const std::optional<QByteArray> tail = readAt(size - qMin<qint64>(2, size), qMin<qint64>(2, size));
         if (!tail)
             return WriteResult::failure(reasons::kUnreadable);
         if (tail->endsWith('\r'))
             bytes = "\n";  // only the line feed was lost: the line itself is whole
         else if (!tail->endsWith('\n'))
             bytes = kCutLineEnd;
-        const qint64 last = lastSerial(fd, size);
+        const qint64 last = lastSerial(readAt, size);
         // The reader takes no serial past kMaxSerial, so none is written.
         if (last >= kMaxSerial)
             return WriteResult::failure(reasons::kSerialsUsedUp);

@@ -9,7 +9,9 @@
 // the holding process ends, however it ends, so no lock is ever stale.
 //
 // The calls that take the lock are the operating system's own: they live in
-// FolderLockPosix.cpp (a Windows build adds its twin beside it).
+// FolderLockPosix.cpp and its twin FolderLockWindows.cpp (Windows cannot
+// lock a folder: there the lock is a file in it that the running copy holds
+// open without sharing and the system deletes when that copy ends).
 #include <QString>
 #include <QtGlobal>
 

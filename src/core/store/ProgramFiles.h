@@ -25,6 +25,14 @@ QString JournalExportSuggestion(const QDateTime& time);
 // ~/.local/share/Quillaro).
 inline const QString kDefaultEventName = QStringLiteral("默认活动");
 
+// Windows only, where a folder itself cannot be locked: the file in the
+// event folder that a running copy holds open without sharing while it runs
+// (the system deletes it when that copy ends, however it ends).
+inline const QString kFolderLockFileName = QStringLiteral(".quillaro-running");
+// Windows only: the file made and removed again to find whether a folder may
+// be written (a TemporaryNameFor of it).
+inline const QString kWriteProbeFileName = QStringLiteral(".quillaro-write-probe");
+
 class ProgramFiles {
 public:
     // dir: the event folder, without a trailing separator.

@@ -3,8 +3,15 @@
 // is not a file and nothing is ever left half-written. This is the one place
 // that writes the event's files: every write, sync, rename and cut of one
 // (and every sync of its folder) is made here.
+//
+// The calls that touch the disk are the operating system's own: they live in
+// SafeFilePosix.cpp and its twin SafeFileWindows.cpp (wide-character file
+// names, FlushFileBuffers, MoveFileExW); what both share is in SafeFile.cpp.
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
+#include <functional>
+#include <optional>
 
 #include "core/store/WriteResult.h"
 
@@ -27,6 +34,13 @@ struct FileRead {
 // reading, so nothing waits for a writer or reads without end.
 FileRead ReadRegularFile(const QString& path, qint64 maxBytes);
 
+// The rest of a file opened to read: read(buffer, room) fills at most room
+// bytes and gives their number, 0 at the end, or less than 0 on a failure.
+// size is what the file held when it was looked at; it may have grown
+// since, so reading goes on, but only up to maxBytes. (For the systems'
+// own ReadRegularFile.)
+FileRead ReadOpenFile(const std::function<qint64(char* buffer, qint64 room)>& read, qint64 size, qint64 maxBytes);
+
 // What changes whenever a file is replaced or rewritten: a copy over it, a
 // move onto its name, a write in place, even one that restores its size and
 // modification time (the change time and the file's identity still move).
@@ -43,8 +57,14 @@ struct FileStamp {
 // when it is missing or not a regular file.
 FileStamp StampOf(const QString& path);
 
-// Writes a new version of a file beside it (target + ".XXXXXX") and renames
-// it over the target once every byte is written and synced to the disk. Any
+// A name for a new version of target beside it: target + "." + six random
+// letters or digits (RemoveLeftoverTemporaries knows them by that).
+QString TemporaryNameFor(const QString& target);
+
+// Writes a new version of a file beside it (TemporaryNameFor) and renames
+// it over the target once every byte is written and synced to the disk
+// (Windows: flushed, then moved over it with MOVEFILE_REPLACE_EXISTING and
+// MOVEFILE_WRITE_THROUGH). Any
 // failure on the way removes the temporary file and leaves the target byte
 // for byte as it was. A target that exists but is not a regular file is
 // refused; a symbolic link is followed, so the file it points to is replaced.
@@ -64,10 +84,33 @@ private:
 
     QString target_;
     QString temporary_;
-    int fd_ = -1;
+    qintptr handle_ = -1;  // the open temporary file (a descriptor, or a HANDLE on Windows)
 };
 
 WriteResult WriteFileAtomically(const QString& path, const QByteArray& bytes);
+
+// A regular file opened to read at any offset (the journal, read from its
+// end). Opening does not block, and anything but a regular file is refused.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(const QString& path);
+    ~ReadOnlyFile();
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+    enum class Opened { Yes, Missing, Failed };
+    // Failed: reason says why, for the operator.
+    Opened open(QString& reason);
+    // The file's size when it was opened.
+    qint64 size() const { return size_; }
+    // size bytes at offset, whole, or nothing.
+    std::optional<QByteArray> readAt(qint64 offset, qint64 size) const;
+
+private:
+    QString path_;
+    qintptr handle_ = -1;
+    qint64 size_ = 0;
+};
 
 // A file that is only ever added to at its end (the journal). Opening does
 // not block, so that a pipe put in the file's place cannot hold the caller;
@@ -81,15 +124,17 @@ public:
     AppendingFile& operator=(const AppendingFile&) = delete;
 
     // Opens the file to read and append, creating it (empty) when missing.
+    // (Windows: CreateFileW with FILE_APPEND_DATA, so every write lands at
+    // the end.)
     WriteResult open();
-    // The open file, to read what it holds before appending (pread); -1 when
-    // it is not open.
-    int descriptor() const { return fd_; }
+    // size bytes of the open file at offset, whole, or nothing: to read what
+    // it holds before appending.
+    std::optional<QByteArray> readAt(qint64 offset, qint64 size) const;
     // The file's size when it was opened.
     qint64 sizeAtOpen() const { return size_; }
 
     // Writes bytes at the end in one write (a short one goes on where it
-    // stopped) and syncs them to the disk; a file that was empty has its
+    // stopped) and syncs them to the disk (FlushFileBuffers on Windows); a file that was empty has its
     // name synced with its folder too. When the disk does not take every
     // byte the file is cut back to its size at open, and a file open() made
     // is removed: the file is as it was. (A sync that fails after the bytes
@@ -98,19 +143,15 @@ public:
 
 private:
     QString path_;
-    int fd_ = -1;
+    qintptr handle_ = -1;
     qint64 size_ = 0;
     bool created_ = false;
 };
 
-// The path as the operating system's file calls take it.
-QByteArray NativePath(const QString& path);
-
-// Whether this user may write to the file or folder at path.
+// Whether this user may write to the file or folder at path. (Windows, where
+// the permission bits say nothing: a folder is tried by making and removing
+// a file in it.)
 bool MayWrite(const QString& path);
-
-// What a failed file call's errno means, in words for the operator.
-QString ReasonForErrno(int error);
 
 // Removes the temporary files (target + ".XXXXXX") that a run killed between
 // writing and renaming left beside target. Call only while holding the

@@ -3,8 +3,8 @@
 #include <QFileInfo>
 
 #include <QStringDecoder>
-#include <QStringEncoder>
 
+#include "core/text/Gb18030.h"
 #include "core/text/Utf8.h"
 
 namespace quillaro {
@@ -86,15 +86,9 @@ QList<QByteArray> splitLines(const QByteArray& content) {
 
 namespace ini {
 
-QByteArray Encode(const QString& text) {
-    QStringEncoder encoder("GB18030");
-    return encoder.encode(text);
-}
+QByteArray Encode(const QString& text) { return EncodeGb18030(text); }
 
-QString Decode(const QByteArray& bytes) {
-    QStringDecoder decoder("GB18030");
-    return decoder.decode(bytes);
-}
+QString Decode(const QByteArray& bytes) { return DecodeGb18030(bytes); }
 
 Format DetectFormat(const QByteArray& content) {
     Format format;
