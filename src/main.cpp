@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
     // itself), and Qt would take that for the last window closed and close
     // every window, which asks the exit question in front of the hall.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    // The per-user data folder is named after the program.
+    // The per-user data folder is named after the program: ~/.local/share/Quillaro,
+    // %LOCALAPPDATA%\Quillaro on Windows.
     QCoreApplication::setApplicationName(QStringLiteral("Quillaro"));
     quillaro::InstallFontSubstitutes();
     quillaro::InstallApplicationFont();
@@ -40,7 +41,7 @@ int main(int argc, char** argv) {
     // by one of its own files (config.a, jieguo.a, 抽奖记录.csv).
     const quillaro::EventFolderChoice folder = quillaro::ChooseEventFolder(
         app.arguments().mid(1), quillaro::ProgramFiles::executableDir(),
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), quillaro::MayKeepFilesIn);
+        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation), quillaro::MayKeepFilesIn);
     if (!folder.problem.isEmpty()) {
         host.messageBox(quillaro::kEventFolderUnusableMessage.arg(folder.problem), quillaro::kOkOnly | quillaro::kInformation,
                         quillaro::kDrawCaption);

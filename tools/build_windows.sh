@@ -1,18 +1,31 @@
 #!/usr/bin/env bash
-# Builds Quillaro's core and its unit tests for 64-bit Windows on Debian 12
-# and runs the tests under wine:
-#   bash tools/build_windows.sh
-# 1. installs what is missing (mingw-w64 with posix threads, wine, ...);
+# Builds Quillaro for 64-bit Windows on Debian 12, from Debian's packages
+# alone, and tests it under wine:
+#   bash tools/build_windows.sh          packages, the Windows Qt (once), the
+#                                        program, and dist/windows/: the
+#                                        portable folder Quillaro/, its zip
+#                                        and the installer
+#                                        Quillaro-2.0-setup.exe
+#   bash tools/build_windows.sh test     the same, then under wine64 on Xvfb:
+#                                        the core's unit tests, the program
+#                                        end to end (tests/wine/) and the
+#                                        installer
+#   bash tools/build_windows.sh packages the packages alone
+#   bash tools/build_windows.sh qt       the packages and the Windows Qt alone
+# 1. installs what is missing (mingw-w64 with posix threads, wine, nsis, ...);
 # 2. fetches Qt's source from Debian's source archive (qt6-base, Qt 6.4.2,
 #    the host's own version);
 # 3. builds the Windows Qt once into
 #    ${QUILLARO_CACHE:-~/.cache/quillaro}/qt-6.4.2-mingw-<key>, key a short hash
 #    of the configure switches and the toolchain file, so a later run reuses it;
-# 4. cross-builds quillaro_core and unit_tests into build-windows/;
-# 5. runs unit_tests.exe under wine64 in a wine prefix of its own (in the
-#    cache) and fails when a test fails; exits 77 when wine cannot run at all.
+# 4. cross-builds quillaro.exe and the unit tests into build-windows/;
+# 5. puts dist/windows/ together;
+# 6. (test) runs the tests under wine in a wine prefix of its own (in the
+#    cache) and fails when one fails; exits 77 when wine cannot run at all.
 # Each stage's time is printed at the end. QUILLARO_JOBS (default: the number
-# of cores) bounds the parallel jobs.
+# of cores) bounds the parallel jobs. The end-to-end test compares the Linux
+# build's first start and stage with the Windows build's: QUILLARO_LINUX_BIN
+# (default build/quillaro) names it.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$ROOT"
@@ -23,6 +36,11 @@ QT_VERSION=6.4.2
 TOOLCHAIN="$ROOT/packaging/windows/mingw-w64.cmake"
 MINGW=x86_64-w64-mingw32
 BUILD="$ROOT/build-windows"
+
+MODE="${1:-all}"
+case "$MODE" in all | test | packages | qt) ;; *) echo "usage: $0 [test|packages|qt]" >&2; exit 2 ;; esac
+DIST="$ROOT/dist/windows"
+VERSION=$(sed -n 's/^project(Quillaro VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt")
 
 SUDO=""
 [[ "$(id -u)" != "0" ]] && SUDO="sudo"
@@ -61,8 +79,12 @@ timed() {
 }
 
 # --- 1. packages ----------------------------------------------------------
-PACKAGES=(cmake ninja-build dpkg-dev xz-utils qt6-base-dev googletest
-          g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix wine64 wine nsis)
+PACKAGES=(cmake ninja-build dpkg-dev xz-utils python3 qt6-base-dev googletest
+          qt6-translations-l10n g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+          wine64 wine nsis)
+# What the tests under wine need besides.
+TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick)
+[[ "$MODE" == "test" ]] && PACKAGES+=("${TEST_PACKAGES[@]}")
 install_packages() {
     local missing
     # One dpkg-query for all of them (it fails on a package it has never seen).
@@ -166,9 +188,9 @@ build_qt() {
     rm -rf "$build"
 }
 
-# --- 4. the program's core and its unit tests ------------------------------
-# Without widgets in this build; GoogleTest from Debian's source (googletest).
-build_core() {
+# --- 4. the program and its unit tests ----------------------------------------
+# GoogleTest from Debian's source (googletest).
+build_program() {
     local toolchain="$QT_PREFIX/lib/cmake/Qt6/qt.toolchain.cmake"
     # A build folder made with another Qt starts over.
     if [[ -f "$BUILD/CMakeCache.txt" ]] && ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$toolchain" "$BUILD/CMakeCache.txt"; then
@@ -179,12 +201,60 @@ build_core() {
     cmake -S "$ROOT" -B "$BUILD" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-        -DQUILLARO_GUI=OFF -DQUILLARO_TESTS=ON -DQUILLARO_BENCH=OFF -DQUILLARO_WERROR=ON \
+        -DQUILLARO_GUI=ON -DQUILLARO_TESTS=ON -DQUILLARO_BENCH=OFF -DQUILLARO_WERROR=ON \
         -DQUILLARO_GTEST_SOURCE=/usr/src/googletest >/dev/null
-    nice cmake --build "$BUILD" -j"$JOBS" --target quillaro_core unit_tests
+    local targets=(quillaro)
+    [[ "$MODE" == "test" ]] && targets+=(unit_tests)
+    nice cmake --build "$BUILD" -j"$JOBS" --target "${targets[@]}"
 }
 
-# --- 5. the unit tests under wine ---------------------------------------------
+# --- 5. dist/windows: the portable folder, its zip and the installer --------
+MINGW_RUNTIME=(libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+QT_DLLS=(Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll)
+# The windows platform, the image formats a prize picture may come in, and
+# Windows' own look for the dialogs.
+QT_PLUGINS=(platforms/qwindows.dll imageformats/qjpeg.dll imageformats/qgif.dll imageformats/qico.dll
+            styles/qwindowsvistastyle.dll)
+runtime_dll() { # where mingw keeps one of its runtime DLLs
+    local found
+    found=$($MINGW-g++-posix -print-file-name="$1")
+    [[ "$found" == /* ]] || found="/usr/$MINGW/lib/$1"
+    echo "$found"
+}
+make_portable() {
+    local folder="$DIST/Quillaro" file
+    rm -rf "$DIST"
+    mkdir -p "$folder/translations"
+    cp "$BUILD/quillaro.exe" "$folder/"
+    for file in "${QT_DLLS[@]}"; do cp "$QT_PREFIX/bin/$file" "$folder/"; done
+    for file in "${MINGW_RUNTIME[@]}"; do cp "$(runtime_dll "$file")" "$folder/"; done
+    for file in "${QT_PLUGINS[@]}"; do
+        mkdir -p "$folder/$(dirname "$file")"
+        cp "$QT_PREFIX/plugins/$file" "$folder/$file"
+    done
+    # The standard dialogs' buttons in Chinese.
+    cp /usr/share/qt6/translations/qtbase_zh_CN.qm "$folder/translations/"
+    cp "$ROOT/packaging/copyright" "$folder/copyright.txt"
+    find "$folder" -name '*.exe' -o -name '*.dll' | xargs $MINGW-strip --strip-unneeded
+    (cd "$DIST" && cmake -E tar cf "Quillaro-$VERSION-portable.zip" --format=zip Quillaro)
+}
+make_installer() {
+    # What the uninstaller takes away: the portable folder's files, then its
+    # folders, deepest first.
+    local list="$BUILD/installed_files.nsh"
+    (cd "$DIST/Quillaro" &&
+        find . -type f | sort | sed 's|^\./||; s|/|\\|g; s|.*|  Delete "$INSTDIR\\&"|' &&
+        find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g; s|.*|  RMDir "$INSTDIR\\&"|') >"$list"
+    makensis -V2 -DVERSION="$VERSION" -DSOURCE="$DIST/Quillaro" -DFILELIST="$list" \
+        -DOUTFILE="$DIST/Quillaro-$VERSION-setup.exe" -DICON="$BUILD/packaging/windows/quillaro.ico" \
+        "$ROOT/packaging/windows/installer.nsi"
+}
+report_dist() {
+    ls -l "$DIST" | awk '/^-/ {printf "   %-34s %6.1f MB\n", $NF, $5 / 1048576}'
+    du -sm "$DIST/Quillaro" | awk '{printf "   %-34s %6d MB\n", "Quillaro/ (unpacked)", $1}'
+}
+
+# --- 6. the tests under wine ---------------------------------------------------
 WINE_PREFIX_DIR="$CACHE/wine64-prefix"
 wine_path() { # a Linux folder as wine sees it, on its drive Z:
     echo "Z:${1//\//\\}"
@@ -212,21 +282,35 @@ start_wine() {
     [[ "$("$WINE" cmd.exe /c echo quillaro-wine-ok 2>/dev/null | tr -d '\r')" == quillaro-wine-ok ]]
 }
 run_unit_tests() {
-    local runtime
-    runtime=$(dirname "$($MINGW-g++-posix -print-file-name=libstdc++-6.dll)")
     # The Qt and the mingw runtime DLLs are found on WINEPATH; Qt finds its
     # plugins beside its own DLLs.
-    WINEPATH="$(wine_path "$QT_PREFIX/bin");$(wine_path "$runtime");$(wine_path "/usr/$MINGW/lib")" \
+    WINEPATH="$(wine_path "$QT_PREFIX/bin");$(wine_path "$(dirname "$(runtime_dll libstdc++-6.dll)")");$(wine_path "/usr/$MINGW/lib")" \
     QT_QPA_PLATFORM=offscreen \
         "$WINE" "$BUILD/unit_tests.exe" --gtest_brief=1
 }
+run_program_tests() {
+    local linux_bin="${QUILLARO_LINUX_BIN:-$ROOT/build/quillaro}"
+    [[ -x "$linux_bin" ]] || { echo "No Linux build at $linux_bin to compare with (QUILLARO_LINUX_BIN)" >&2; return 1; }
+    WINE="$WINE" bash "$ROOT/tests/wine/test_program.sh" "$DIST/Quillaro" "$linux_bin"
+}
+run_installer_test() {
+    WINE="$WINE" bash "$ROOT/tests/wine/test_installer.sh" "$DIST/Quillaro-$VERSION-setup.exe"
+}
 
 timed "packages" install_packages
+[[ "$MODE" == "packages" ]] && exit 0
 timed "Qt source" fetch_qt_source
 timed "Windows Qt ($QT_KEY)" build_qt
-timed "core and unit tests" build_core
+[[ "$MODE" == "qt" ]] && exit 0
+timed "program" build_program
+timed "portable folder and zip" make_portable
+timed "installer" make_installer
+report_dist
+[[ "$MODE" == "test" ]] || exit 0
 if ! timed "wine" start_wine; then
-    echo "wine cannot run here: the unit tests did not run under Windows" >&2
+    echo "wine cannot run here: nothing was tested under Windows" >&2
     exit 77
 fi
 timed "unit tests under wine" run_unit_tests
+timed "the program under wine" run_program_tests
+timed "the installer under wine" run_installer_test

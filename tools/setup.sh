@@ -5,7 +5,8 @@
 #                               (no tests), start build/quillaro
 #   bash tools/setup.sh test    install, build, run all tests (also under the
 #                               sanitizers, from build-asan), the run command on
-#                               a fresh Debian 12, and the fuzzers
+#                               a fresh Debian 12, the fuzzers, and the Windows
+#                               build under wine (tools/build_windows.sh test)
 # FUZZ_SECONDS (default 60) bounds each fuzzer's run.
 set -euo pipefail
 MODE="${1:-run}"
@@ -59,6 +60,17 @@ configured() {
         grep -qx "${option%%=*}:BOOL=${option#*=}" build/CMakeCache.txt || return 1
     done
 }
+# The test mode also tests the Windows build (tools/build_windows.sh). Its
+# Qt takes long to build the first time on a machine: it starts now, at the
+# lowest priority, and uses what the Linux build and tests leave of the
+# processors; its packages are installed first, so that no two installs
+# meet.
+WINDOWS_QT_PID=""
+if [[ "$MODE" == "test" ]]; then
+    bash tools/build_windows.sh packages
+    nice -n 19 bash tools/build_windows.sh qt >"$ROOT/build-windows-qt.log" 2>&1 &
+    WINDOWS_QT_PID=$!
+fi
 configured || cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${OPTIONS[@]}" >/dev/null
 cmake --build build -j"$JOBS" "${TARGETS[@]}"
 
@@ -95,6 +107,12 @@ test)
         "$fuzzer" -max_total_time="${FUZZ_SECONDS:-60}" -max_len=4096 -print_final_stats=0 "$corpus" 2>&1 | tail -3
         rm -rf "$corpus"
     done
+    # The Windows build under wine: its Qt (from above), the program, the
+    # portable folder and installer, their tests (skipped, saying why, where
+    # wine cannot run).
+    echo "The Windows build's Qt: waiting for it"
+    wait "$WINDOWS_QT_PID" || { echo "The Windows Qt's build failed:"; tail -n 30 "$ROOT/build-windows-qt.log"; }
+    bash tools/build_windows.sh test || [[ $? == 77 ]]
     echo "All tests passed."
     ;;
 *)

@@ -16,11 +16,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <cstring>
 #include <functional>
+#include <vector>
 
 #include "support/ProgramStage.h"
 #include "support/TempEventFolder.h"
 #include "gui/host/QtHost.h"
+#include "gui/host/WaveOutput.h"
 
 using namespace quillaro;
 using test::OnModal;
@@ -284,4 +287,72 @@ TEST(QtHost, SoundCheckNamesTheDeviceOrNone) {
     }
     // Not a WAV at all: nothing is played, whatever the device.
     EXPECT_FALSE(host.testSound(QByteArray("not a sound"), QString(), 0).outputTook);
+}
+
+namespace {
+
+// A RIFF/WAVE file of the given chunks ("fmt " with tag, channels, rate,
+// bits; "data" with its bytes), in the order given.
+struct Chunk {
+    QByteArray id;
+    QByteArray body;
+};
+QByteArray Wave(const std::vector<Chunk>& chunks) {
+    QByteArray riff = "WAVE";
+    for (const Chunk& chunk : chunks) {
+        riff += chunk.id;
+        const quint32 size = static_cast<quint32>(chunk.body.size());
+        riff += QByteArray(reinterpret_cast<const char*>(&size), 4);
+        riff += chunk.body;
+        if (size & 1)
+            riff += '\0';
+    }
+    const quint32 size = static_cast<quint32>(riff.size());
+    return "RIFF" + QByteArray(reinterpret_cast<const char*>(&size), 4) + riff;
+}
+QByteArray Format(quint16 tag, quint16 channels, quint32 rate, quint16 bits) {
+    QByteArray body(16, '\0');
+    memcpy(body.data(), &tag, 2);
+    memcpy(body.data() + 2, &channels, 2);
+    memcpy(body.data() + 4, &rate, 4);
+    memcpy(body.data() + 14, &bits, 2);
+    return body;
+}
+
+}  // namespace
+
+// What both systems' outputs take from a wave: its 16-bit PCM samples and
+// their layout; anything else plays nothing.
+TEST(WaveShapeTest, TakesSixteenBitPcmAndRefusesTheRest) {
+    const QByteArray second(2 * 2 * 8000, 'x');  // one second of 8 kHz stereo
+    const std::optional<WaveShape> plain = ParseWave(Wave({{"fmt ", Format(1, 2, 8000, 16)}, {"data", second}}));
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->sampleRate, 8000);
+    EXPECT_EQ(plain->channels, 2);
+    EXPECT_EQ(plain->samples, second);
+    EXPECT_EQ(DurationMs(*plain), 1000);
+    // A chunk of its own and an odd-sized one (padded) before the samples.
+    const std::optional<WaveShape> padded = ParseWave(
+        Wave({{"LIST", "abc"}, {"fmt ", Format(1, 1, 44100, 16)}, {"data", QByteArray(441 * 2, 'y')}}));
+    ASSERT_TRUE(padded);
+    EXPECT_EQ(DurationMs(*padded), 10);
+
+    QByteArray cut = Wave({{"fmt ", Format(1, 1, 8000, 16)}, {"data", QByteArray(100, 'z')}});
+    cut.chop(10);
+    const struct {
+        const char* what;
+        QByteArray wav;
+    } refused[] = {
+        {"8-bit", Wave({{"fmt ", Format(1, 1, 8000, 8)}, {"data", "ab"}})},
+        {"compressed", Wave({{"fmt ", Format(2, 1, 8000, 16)}, {"data", "ab"}})},
+        {"no channels", Wave({{"fmt ", Format(1, 0, 8000, 16)}, {"data", "ab"}})},
+        {"no rate", Wave({{"fmt ", Format(1, 1, 0, 16)}, {"data", "ab"}})},
+        {"samples before their format", Wave({{"data", "ab"}, {"fmt ", Format(1, 1, 8000, 16)}})},
+        {"no samples", Wave({{"fmt ", Format(1, 1, 8000, 16)}})},
+        {"cut short", cut},
+        {"not a wave", QByteArray("RIFF\x04\0\0\0AVI ", 12)},
+        {"empty", QByteArray()},
+    };
+    for (const auto& wave : refused)
+        EXPECT_FALSE(ParseWave(wave.wav)) << wave.what;
 }

@@ -122,6 +122,21 @@ TEST(EventFolder, FilesAreNeverKeptInTheSystemsFolders) {
     // (Linux's system folders; under wine /usr is the host's, on drive Z:.)
     EXPECT_FALSE(MayKeepFilesIn(QStringLiteral("/usr/bin")));
     EXPECT_FALSE(MayKeepFilesIn(QStringLiteral("/usr/local/bin/../bin")));
+#else
+    // Program Files, where the installer puts the program, whoever may
+    // write there (under wine everyone may), named in any case and with
+    // either separator; a folder beside it whose name only begins the same
+    // is not it.
+    const QString programFiles = f.root.path() + QStringLiteral("/Program Files");
+    ASSERT_TRUE(QDir().mkpath(programFiles + QStringLiteral("/Quillaro")));
+    ASSERT_TRUE(QDir().mkpath(programFiles + QStringLiteral(" Extra")));
+    const QByteArray kept = qgetenv("ProgramFiles");
+    qputenv("ProgramFiles", QDir::toNativeSeparators(programFiles).toLocal8Bit());
+    EXPECT_FALSE(MayKeepFilesIn(programFiles));
+    EXPECT_FALSE(MayKeepFilesIn(programFiles + QStringLiteral("/Quillaro")));
+    EXPECT_FALSE(MayKeepFilesIn(QDir::toNativeSeparators(programFiles.toUpper() + QStringLiteral("/Quillaro"))));
+    EXPECT_TRUE(MayKeepFilesIn(programFiles + QStringLiteral(" Extra")));
+    qputenv("ProgramFiles", kept);
 #endif
     EXPECT_FALSE(MayKeepFilesIn(f.root.path() + QStringLiteral("/没有这个文件夹")));
 #ifndef _WIN32

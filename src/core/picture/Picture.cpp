@@ -12,7 +12,7 @@
 #include <functional>
 #include <future>
 #include <map>
-#include <thread>
+#include <memory>
 #include <vector>
 #include <mutex>
 
@@ -384,11 +384,11 @@ Picture readResource(const QString& path) {
 struct Resources {
     QHash<QString, Picture> decoded;
     std::map<QString, std::future<Picture>> coming;  // prefetched, not asked for yet
-    std::vector<std::thread> prefetchers;
+    std::vector<std::unique_ptr<QThread>> prefetchers;
 
     ~Resources() {
-        for (std::thread& prefetcher : prefetchers)
-            prefetcher.join();
+        for (const std::unique_ptr<QThread>& prefetcher : prefetchers)
+            prefetcher->wait();
     }
 };
 
@@ -424,11 +424,14 @@ void Picture::prefetchResources(const QStringList& paths) {
         kept.coming.emplace(path, picture.get_future());
         work.emplace_back(path, std::move(picture));
     }
-    if (!work.empty())
-        kept.prefetchers.emplace_back([work = std::move(work)]() mutable {
-            for (auto& [path, picture] : work)
-                picture.set_value(readResource(path));
-        });
+    if (work.empty())
+        return;
+    std::unique_ptr<QThread> prefetcher(QThread::create([work = std::move(work)]() mutable {
+        for (auto& [path, picture] : work)
+            picture.set_value(readResource(path));
+    }));
+    prefetcher->start();
+    kept.prefetchers.push_back(std::move(prefetcher));
 }
 
 }  // namespace quillaro

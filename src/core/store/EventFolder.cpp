@@ -29,6 +29,23 @@ bool isEventFile(const QFileInfo& file) {
     return name == kSettingsFileName || name == kResultsFileName || name == kJournalFileName;
 }
 
+// Where the system installs programs: an administrator may write there, and
+// an event's files would still not belong there.
+QStringList SystemProgramFolders() {
+#ifdef Q_OS_WIN
+    return {qEnvironmentVariable("ProgramFiles"), qEnvironmentVariable("ProgramFiles(x86)"),
+            qEnvironmentVariable("ProgramW6432")};
+#else
+    return {QStringLiteral("/usr")};
+#endif
+}
+
+#ifdef Q_OS_WIN
+constexpr Qt::CaseSensitivity kFileNameCase = Qt::CaseInsensitive;
+#else
+constexpr Qt::CaseSensitivity kFileNameCase = Qt::CaseSensitive;
+#endif
+
 }  // namespace
 
 EventFolderChoice ChooseEventFolder(const QStringList& arguments, const QString& executableDir,
@@ -54,8 +71,13 @@ EventFolderChoice ChooseEventFolder(const QStringList& arguments, const QString&
 
 bool MayKeepFilesIn(const QString& dir) {
     const QString clean = QDir::cleanPath(QDir(dir).absolutePath());
-    if (clean == QLatin1String("/usr") || clean.startsWith(QLatin1String("/usr/")))
-        return false;
+    for (const QString& system : SystemProgramFolders()) {
+        if (system.isEmpty())
+            continue;
+        const QString top = QDir::cleanPath(QDir::fromNativeSeparators(system));
+        if (clean.compare(top, kFileNameCase) == 0 || clean.startsWith(top + u'/', kFileNameCase))
+            return false;
+    }
     return MayWrite(clean);
 }
 

@@ -26,8 +26,9 @@ EventFolderChoice ChooseEventFolder(const QStringList& arguments, const QString&
                                     const std::function<bool(const QString&)>& writable);
 
 // Whether the program may keep its files in dir: the user may write there,
-// and it is not a folder the system's package manager owns (/usr), where an
-// installed program lives even when its user is the administrator.
+// and it is not a folder where the system installs programs (/usr, Windows'
+// Program Files), where an installed program lives even when its user is the
+// administrator. On Windows whether it may be written is found by trying.
 bool MayKeepFilesIn(const QString& dir);
 
 }  // namespace quillaro

@@ -218,6 +218,12 @@ inline const QString kStationWonHeading = QStringLiteral("本站中奖");
 inline const QString kConsoleSharedConnected = QStringLiteral("共享库存：已连接　%1");
 inline const QString kSharedConnecting = QStringLiteral("正在连接服务器…");
 inline const QString kConsoleSharedAway = QStringLiteral("共享库存：未连接（活动 %1）　%2");
+// The console's line in a build without the database driver (the Windows
+// build), greyed, and its tooltip.
+inline const QString kConsoleSharedUnsupported = QStringLiteral("共享库存：本版本不支持");
+inline const QString kSharedUnsupportedTip = QStringLiteral(
+    "多个站点共用一份奖品库存需要 PostgreSQL 的客户端库 libpq，本程序的 Windows 版还没有带上它。\n"
+    "这台电脑的奖品数量和中奖结果只存在活动文件夹里。");
 // A stop press the shared stock could not answer (the reason follows).
 inline const QString kSharedUnreachable = QStringLiteral("共享库存无法连接：");
 // The clearing question with a shared stock: %1 the campaign's name.

@@ -1,7 +1,5 @@
 #include "gui/console/ConsoleWindow.h"
 
-#include "core/shared/StationStock.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -16,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/draw/DrawRules.h"
+#include "core/shared/SharedStock.h"
 #include "core/shared/StationStock.h"
 #include "core/store/DrawJournal.h"
 #include "core/store/PrizeNames.h"
@@ -339,6 +338,14 @@ void ConsoleWindow::showJournal() {
 }
 
 void ConsoleWindow::showShared() {
+    if (!SharedStockAvailable()) {
+        // Said, greyed, on every start: the operator looks for it here.
+        shared_->setText(kConsoleSharedUnsupported);
+        shared_->setToolTip(kSharedUnsupportedTip);
+        shared_->setEnabled(false);
+        shared_->setVisible(true);
+        return;
+    }
     const StationStock* stock = stage_.context().stock.get();
     shared_->setVisible(stock && stock->enabled());
     if (!stock || !stock->enabled())

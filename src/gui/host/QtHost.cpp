@@ -4,10 +4,6 @@
 #include "core/text/Messages.h"
 
 #include <QApplication>
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDialog>
@@ -19,7 +15,6 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMediaDevices>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -27,7 +22,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QtEndian>
 #include <ctime>
 
 namespace quillaro {
@@ -50,38 +44,6 @@ QDialogButtonBox* okCancelButtons(QDialog& dialog) {
     return buttons;
 }
 
-// Splits a RIFF/WAVE file into its PCM format and sample bytes.
-bool parseWave(const QByteArray& wav, QAudioFormat& format, QByteArray& samples) {
-    if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE")
-        return false;
-    qsizetype pos = 12;
-    bool haveFormat = false;
-    while (pos + 8 <= wav.size()) {
-        const QByteArray id = wav.mid(pos, 4);
-        const quint32 size = qFromLittleEndian<quint32>(wav.constData() + pos + 4);
-        const qsizetype body = pos + 8;
-        if (size > static_cast<quint32>(wav.size() - body))
-            return false;
-        if (id == "fmt " && size >= 16) {
-            const quint16 tag = qFromLittleEndian<quint16>(wav.constData() + body);
-            const quint16 channels = qFromLittleEndian<quint16>(wav.constData() + body + 2);
-            const quint32 rate = qFromLittleEndian<quint32>(wav.constData() + body + 4);
-            const quint16 bits = qFromLittleEndian<quint16>(wav.constData() + body + 14);
-            if (tag != 1 || bits != 16 || channels == 0)
-                return false;
-            format.setSampleRate(static_cast<int>(rate));
-            format.setChannelCount(channels);
-            format.setSampleFormat(QAudioFormat::Int16);
-            haveFormat = true;
-        } else if (id == "data") {
-            samples = wav.mid(body, size);
-            return haveFormat;
-        }
-        pos = body + size + (size & 1);
-    }
-    return false;
-}
-
 // Waits ms while window events go on.
 void waitHandlingEvents(int ms) {
     QEventLoop loop;
@@ -95,10 +57,7 @@ QtHost::QtHost(QObject* parent) : QObject(parent) {}
 
 QtHost::~QtHost() = default;
 
-QString QtHost::audioOutputName() {
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    return device.isNull() ? QString() : device.description();
-}
+QString QtHost::audioOutputName() { return wave_.deviceName(); }
 
 int QtHost::messageBox(const QString& text, int style, const QString& caption) {
     QMessageBox box(dialogParent());
@@ -243,25 +202,7 @@ uint32_t QtHost::uptimeMs() {
 
 QDateTime QtHost::localTime() { return QDateTime::currentDateTime(); }
 
-void QtHost::playWave(const QByteArray& wav) {
-    QAudioFormat format;
-    QByteArray samples;
-    if (!parseWave(wav, format, samples))
-        return;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull() || !device.isFormatSupported(format))
-        return;
-    if (waveSink_) {
-        waveSink_->stop();
-        waveSink_->deleteLater();
-    }
-    delete waveBuffer_;
-    waveBuffer_ = new QBuffer(this);
-    waveBuffer_->setData(samples);
-    waveBuffer_->open(QIODevice::ReadOnly);
-    waveSink_ = new QAudioSink(device, format, this);
-    waveSink_->start(waveBuffer_);
-}
+void QtHost::playWave(const QByteArray& wav) { wave_.play(wav); }
 
 void QtHost::playMusicLoop(const QString& path) {
     // A missing file is silence; never start the media pipeline for it.
@@ -271,26 +212,19 @@ void QtHost::playMusicLoop(const QString& path) {
 }
 
 void QtHost::stopSound() {
-    if (waveSink_)
-        waveSink_->stop();
+    wave_.stop();
     music_.stop();
 }
 
 SoundCheck QtHost::testSound(const QByteArray& wav, const QString& musicPath, int musicMs) {
     SoundCheck check;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
+    if (!wave_.hasDevice())
         return check;
-    check.deviceName = device.description();
-    QAudioFormat format;
-    QByteArray samples;
-    if (parseWave(wav, format, samples) && device.isFormatSupported(format)) {
-        playWave(wav);
-        check.outputTook = waveSink_ && waveSink_->error() == QAudio::NoError;
-        const qint64 bytesPerSecond = qint64(format.sampleRate()) * format.channelCount() * 2;
-        if (bytesPerSecond > 0)
-            waitHandlingEvents(static_cast<int>(std::min<qint64>(10000, samples.size() * 1000 / bytesPerSecond)));
-        if (waveSink_ && waveSink_->error() != QAudio::NoError)
+    check.deviceName = wave_.deviceName();
+    if (const std::optional<WaveShape> wave = ParseWave(wav); wave && wave_.play(wav)) {
+        check.outputTook = true;
+        waitHandlingEvents(static_cast<int>(std::min<qint64>(10000, DurationMs(*wave))));
+        if (wave_.failed())
             check.outputTook = false;
     }
     if (!musicPath.isEmpty() && QFileInfo(musicPath).isFile() && musicMs > 0) {

@@ -1,17 +1,14 @@
 #pragma once
 // The real host: Qt dialogs, the screens, the monotonic clock and
-// Qt Multimedia.
+// the system's sound output (gui/host/WaveOutput.h, MusicPlayer.h).
 #include <QObject>
-#include <QPointer>
 #include <memory>
 
 #include "core/host/Host.h"
 #include "core/host/HostRandom.h"
 #include "gui/host/MusicPlayer.h"
 #include "gui/host/QtScreens.h"
-
-class QAudioSink;
-class QBuffer;
+#include "gui/host/WaveOutput.h"
 
 namespace quillaro {
 
@@ -52,8 +49,7 @@ private:
     MusicPlayer music_;
     QtScreens screens_;
     std::unique_ptr<MusicPlayer> testMusic_;  // the sound check's own, made when first needed
-    QPointer<QAudioSink> waveSink_;
-    QBuffer* waveBuffer_ = nullptr;
+    WaveOutput wave_;
 };
 
 }  // namespace quillaro
