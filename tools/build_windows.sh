@@ -10,8 +10,8 @@
 #                                        the core's unit tests, the program
 #                                        end to end (tests/wine/) and the
 #                                        installer
-#   bash tools/build_windows.sh packages the packages alone
-#   bash tools/build_windows.sh qt       the packages and the Windows Qt alone
+#   bash tools/build_windows.sh packages the packages and Qt's source alone
+#   bash tools/build_windows.sh qt       those and the Windows Qt alone
 # 1. installs what is missing (mingw-w64 with posix threads, wine, nsis, ...);
 # 2. fetches Qt's source from Debian's source archive (qt6-base, Qt 6.4.2,
 #    the host's own version);
@@ -298,8 +298,8 @@ run_installer_test() {
 }
 
 timed "packages" install_packages
-[[ "$MODE" == "packages" ]] && exit 0
 timed "Qt source" fetch_qt_source
+[[ "$MODE" == "packages" ]] && exit 0
 timed "Windows Qt ($QT_KEY)" build_qt
 [[ "$MODE" == "qt" ]] && exit 0
 timed "program" build_program

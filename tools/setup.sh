@@ -63,8 +63,8 @@ configured() {
 # The test mode also tests the Windows build (tools/build_windows.sh). Its
 # Qt takes long to build the first time on a machine: it starts now, at the
 # lowest priority, and uses what the Linux build and tests leave of the
-# processors; its packages are installed first, so that no two installs
-# meet.
+# processors; its packages and Qt's source are fetched first, so that no
+# two uses of apt meet.
 WINDOWS_QT_PID=""
 if [[ "$MODE" == "test" ]]; then
     bash tools/build_windows.sh packages

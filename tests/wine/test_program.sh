@@ -107,13 +107,14 @@ key_in_window "$pw" Return
 settings=$(wait_for_window "设置" 20) || fail "the prize settings window did not open"
 sleep 1
 settings_shot=$(screenshot windows_prize_settings)
+read -r sx sy sw sh <<<"$(window_geometry "$settings")" || fail "the prize settings window is gone"
 key_in_window "$settings" Escape
 wait_gone "设置" 10 || fail "the prize settings window did not close"
 
 if [[ -n "${QUILLARO_WINE_SHOTS:-}" ]]; then
     mkdir -p "$QUILLARO_WINE_SHOTS"
-    cp "$win_shot" "$QUILLARO_WINE_SHOTS/windows_stage_win.png"
-    cp "$settings_shot" "$QUILLARO_WINE_SHOTS/windows_prize_settings.png"
+    convert "$win_shot" -resize 1280x720 "$QUILLARO_WINE_SHOTS/windows_stage_win.png"
+    convert "$settings_shot" -crop "${sw}x${sh}+${sx}+${sy}" +repage "$QUILLARO_WINE_SHOTS/windows_prize_settings.png"
 fi
 stop_app
 log "ok"
