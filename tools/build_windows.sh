@@ -8,8 +8,8 @@
 #                                        Quillaro-2.0-setup.exe
 #   bash tools/build_windows.sh test     the same, then under wine64 on Xvfb:
 #                                        the core's unit tests, the program
-#                                        end to end (tests/wine/) and the
-#                                        installer
+#                                        end to end and its sound
+#                                        (tests/wine/), and the installer
 #   bash tools/build_windows.sh packages the packages and Qt's source alone
 #   bash tools/build_windows.sh qt       those and the Windows Qt alone
 # 1. installs what is missing (mingw-w64 with posix threads, wine, nsis, ...);
@@ -83,7 +83,8 @@ PACKAGES=(cmake ninja-build dpkg-dev xz-utils python3 qt6-base-dev googletest
           qt6-translations-l10n g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
           wine64 wine nsis)
 # What the tests under wine need besides.
-TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick)
+TEST_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick pulseaudio pulseaudio-utils sox libsox-fmt-mp3
+               fonts-noto-cjk fonts-arphic-ukai)
 [[ "$MODE" == "test" ]] && PACKAGES+=("${TEST_PACKAGES[@]}")
 install_packages() {
     local missing
@@ -293,6 +294,9 @@ run_program_tests() {
     [[ -x "$linux_bin" ]] || { echo "No Linux build at $linux_bin to compare with (QUILLARO_LINUX_BIN)" >&2; return 1; }
     WINE="$WINE" bash "$ROOT/tests/wine/test_program.sh" "$DIST/Quillaro" "$linux_bin"
 }
+run_sound_test() {
+    WINE="$WINE" bash "$ROOT/tests/wine/test_sound.sh" "$DIST/Quillaro"
+}
 run_installer_test() {
     WINE="$WINE" bash "$ROOT/tests/wine/test_installer.sh" "$DIST/Quillaro-$VERSION-setup.exe"
 }
@@ -313,4 +317,5 @@ if ! timed "wine" start_wine; then
 fi
 timed "unit tests under wine" run_unit_tests
 timed "the program under wine" run_program_tests
+timed "its sound under wine" run_sound_test
 timed "the installer under wine" run_installer_test

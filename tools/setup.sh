@@ -68,7 +68,8 @@ configured() {
 WINDOWS_QT_PID=""
 if [[ "$MODE" == "test" ]]; then
     bash tools/build_windows.sh packages
-    nice -n 19 bash tools/build_windows.sh qt >"$ROOT/build-windows-qt.log" 2>&1 &
+    mkdir -p build
+    nice -n 19 bash tools/build_windows.sh qt >"$ROOT/build/windows-qt.log" 2>&1 &
     WINDOWS_QT_PID=$!
 fi
 configured || cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${OPTIONS[@]}" >/dev/null
@@ -111,7 +112,12 @@ test)
     # portable folder and installer, their tests (skipped, saying why, where
     # wine cannot run).
     echo "The Windows build's Qt: waiting for it"
-    wait "$WINDOWS_QT_PID" || { echo "The Windows Qt's build failed:"; tail -n 30 "$ROOT/build-windows-qt.log"; }
+    if wait "$WINDOWS_QT_PID"; then
+        sed -n '/^== Stage times/,$p' "$ROOT/build/windows-qt.log"
+    else
+        echo "The Windows Qt's build failed (the next step tries again):"
+        tail -n 30 "$ROOT/build/windows-qt.log"
+    fi
     bash tools/build_windows.sh test || [[ $? == 77 ]]
     echo "All tests passed."
     ;;
