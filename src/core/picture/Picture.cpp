@@ -426,6 +426,8 @@ void Picture::prefetchResources(const QStringList& paths) {
     }
     if (work.empty())
         return;
+    // A thread of Qt's own: on a std::thread reading the resources, the
+    // Windows build (mingw) crashed inside Qt Core under wine.
     std::unique_ptr<QThread> prefetcher(QThread::create([work = std::move(work)]() mutable {
         for (auto& [path, picture] : work)
             picture.set_value(readResource(path));
