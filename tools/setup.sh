@@ -64,13 +64,15 @@ configured() {
 # Qt takes long to build the first time on a machine: it starts now, at the
 # lowest priority, and uses what the Linux build and tests leave of the
 # processors; its packages and Qt's source are fetched first, so that no
-# two uses of apt meet.
+# two uses of apt meet. A run that stops early stops it too (in its own
+# process group; an unfinished Qt build goes on where it stopped next time).
 WINDOWS_QT_PID=""
 if [[ "$MODE" == "test" ]]; then
     bash tools/build_windows.sh packages
     mkdir -p build
-    nice -n 19 bash tools/build_windows.sh qt >"$ROOT/build/windows-qt.log" 2>&1 &
+    setsid nice -n 19 bash tools/build_windows.sh qt >"$ROOT/build/windows-qt.log" 2>&1 &
     WINDOWS_QT_PID=$!
+    trap 'kill -- -"$WINDOWS_QT_PID" 2>/dev/null || true' EXIT
 fi
 configured || cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${OPTIONS[@]}" >/dev/null
 cmake --build build -j"$JOBS" "${TARGETS[@]}"
