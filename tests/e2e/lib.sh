@@ -315,3 +315,17 @@ stop_pulse() {
     wait "$PULSE_PID" 2>/dev/null || true
     cleanup
 }
+
+# Records $2 seconds of what the program plays on the null sink (kept as
+# $WORK/$1.wav) and prints its peak.
+record() {
+    local name="$1" seconds="$2"
+    parec -d nullsink.monitor --file-format=wav "$WORK/$name.wav" &
+    REC_PID=$!
+    sleep "$seconds"
+    kill "$REC_PID"; wait "$REC_PID" 2>/dev/null || true
+    REC_PID=""
+    sox "$WORK/$name.wav" -n stat 2>&1 | awk '/Maximum amplitude/ {print $3}'
+}
+# Whether the number $1 is greater than $2.
+louder() { awk -v a="$1" -v b="$2" 'BEGIN{exit !(a > b)}'; }

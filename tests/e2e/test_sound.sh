@@ -17,18 +17,6 @@ start_app
 sleep 1
 xdotool mousemove 200 900 sleep 0.3
 
-# Records one stretch of what the program plays and prints its peak.
-record() {
-    local name="$1" seconds="$2"
-    parec -d nullsink.monitor --file-format=wav "$WORK/$name.wav" &
-    REC_PID=$!
-    sleep "$seconds"
-    kill "$REC_PID"; wait "$REC_PID" 2>/dev/null || true
-    REC_PID=""
-    sox "$WORK/$name.wav" -n stat 2>&1 | awk '/Maximum amplitude/ {print $3}'
-}
-louder() { awk -v a="$1" -v b="$2" 'BEGIN{exit !(a > b)}'; }
-
 xdotool key space
 sleep 0.5
 # A loaded machine may take a moment to start the music: listen up to three times.

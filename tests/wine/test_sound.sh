@@ -29,18 +29,6 @@ stage=$(wait_for_window "$MAIN_TITLE" 60) || fail "the main window did not appea
 sleep 2
 xdotool mousemove 200 900 sleep 0.3
 
-# Records one stretch of what the program plays and prints its peak.
-record() {
-    local name="$1" seconds="$2"
-    parec -d nullsink.monitor --file-format=wav "$WORK/$name.wav" &
-    REC_PID=$!
-    sleep "$seconds"
-    kill "$REC_PID"; wait "$REC_PID" 2>/dev/null || true
-    REC_PID=""
-    sox "$WORK/$name.wav" -n stat 2>&1 | awk '/Maximum amplitude/ {print $3}'
-}
-louder() { awk -v a="$1" -v b="$2" 'BEGIN{exit !(a > b)}'; }
-
 key_in_window "$stage" space
 sleep 0.5
 # The media pipeline under wine may take a moment to start: listen up to
